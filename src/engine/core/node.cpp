@@ -1,0 +1,112 @@
+#include "engine/core/node.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+
+namespace engine {
+
+Node::Node(Engine& engine, std::string name) : _engine(&engine), _name(std::move(name)) {}
+
+Node::~Node() = default;
+
+bool Node::ActiveInHierarchy() const {
+  for (const Node* node = this; node != nullptr; node = node->_parent) {
+    if (!node->_activeSelf || node->_building) return false;
+  }
+  return !IsDestroyed();
+}
+
+void Node::SetActive(bool active) {
+  if (_activeSelf == active || IsDestroyed()) return;
+  if (active) {
+    _activeSelf = true;
+    if (ActiveInHierarchy()) _engine->ActivateSubtree(*this);
+  } else {
+    const bool wasActive = ActiveInHierarchy();
+    _activeSelf = false;
+    if (wasActive) _engine->DeactivateSubtree(*this);
+  }
+}
+
+Node* Node::FindChild(std::string_view name) const {
+  for (const auto& child : _children) {
+    if (!child->IsDestroyed() && child->_name == name) return child.get();
+  }
+  return nullptr;
+}
+
+Node& Node::CreateChild(std::string name) { return _engine->CreateNode(std::move(name), this); }
+
+bool Node::IsChildOf(const Node& ancestor) const {
+  for (const Node* node = _parent; node != nullptr; node = node->_parent) {
+    if (node == &ancestor) return true;
+  }
+  return false;
+}
+
+std::unique_ptr<Node> Node::DetachChild(Node& child) {
+  auto found = std::find_if(_children.begin(), _children.end(),
+                            [&](const std::unique_ptr<Node>& owned) { return owned.get() == &child; });
+  if (found == _children.end()) return nullptr;
+  std::unique_ptr<Node> detached = std::move(*found);
+  _children.erase(found);
+  detached->_parent = nullptr;
+  return detached;
+}
+
+void Node::SetParent(Node* parent, bool keepWorldPosition) {
+  if (parent == _parent || parent == this || (parent != nullptr && parent->IsChildOf(*this))) return;
+  const Vec3 world = Position();
+  const bool wasActive = ActiveInHierarchy();
+  std::unique_ptr<Node> self = _parent != nullptr ? _parent->DetachChild(*this) : _engine->DetachRoot(*this);
+  if (!self) return;
+  if (parent != nullptr) {
+    self->_parent = parent;
+    self->_persistent = parent->_persistent;
+    parent->_children.push_back(std::move(self));
+  } else {
+    _engine->AdoptRoot(std::move(self));
+  }
+  if (keepWorldPosition) SetPosition(world);
+  const bool isActive = ActiveInHierarchy();
+  if (wasActive && !isActive) _engine->DeactivateSubtree(*this);
+  if (!wasActive && isActive) _engine->ActivateSubtree(*this);
+}
+
+Vec3 Node::Position() const {
+  if (_parent == nullptr) return _localPosition;
+  return _parent->Position() + _localPosition.Scaled(_parent->LossyScale());
+}
+
+void Node::SetPosition(Vec3 position) {
+  if (_parent == nullptr) {
+    _localPosition = position;
+    return;
+  }
+  const Vec3 origin = _parent->Position();
+  const Vec3 scale = _parent->LossyScale();
+  auto divide = [](float value, float by) { return by == 0.0f ? 0.0f : value / by; };
+  _localPosition = {divide(position.x - origin.x, scale.x), divide(position.y - origin.y, scale.y),
+                    divide(position.z - origin.z, scale.z)};
+}
+
+Vec3 Node::LossyScale() const {
+  if (_parent == nullptr) return _localScale;
+  return _parent->LossyScale().Scaled(_localScale);
+}
+
+void Node::AttachComponent(std::unique_ptr<Component> component) {
+  component->_node = this;
+  Component& attached = *component;
+  _components.push_back(std::move(component));
+  _engine->OnComponentAttached(attached);
+}
+
+bool Node::SurvivesSceneChanges() const {
+  const Node* root = this;
+  while (root->_parent != nullptr) root = root->_parent;
+  return root->_persistent;
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+
+namespace engine {
+
+// Base of nodes and components: a life token that handles watch, so code that keeps a reference
+// learns when the object has been destroyed (its memory lives on until the end of the frame).
+class Object {
+ public:
+  Object() = default;
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+  virtual ~Object() = default;
+
+  bool IsDestroyed() const { return _lifeToken == nullptr; }
+  std::weak_ptr<const bool> LifeToken() const { return _lifeToken; }
+
+ protected:
+  void MarkDestroyed() { _lifeToken.reset(); }
+
+ private:
+  std::shared_ptr<const bool> _lifeToken = std::make_shared<const bool>(true);
+};
+
+// A non-owning reference to a node or component that reads as empty once its target is destroyed.
+template <typename T>
+class Handle {
+ public:
+  Handle() = default;
+  Handle(T* target) : _target(target) {  // NOLINT: a handle is made wherever a pointer is
+    if (target != nullptr) _token = target->LifeToken();
+  }
+
+  T* Get() const { return _token.expired() ? nullptr : _target; }
+  T* operator->() const { return Get(); }
+  T& operator*() const { return *Get(); }
+  explicit operator bool() const { return Get() != nullptr; }
+  bool operator==(const Handle& other) const { return Get() == other.Get(); }
+  bool operator==(const T* other) const { return Get() == other; }
+  void Reset() { *this = Handle(); }
+
+ private:
+  T* _target = nullptr;
+  std::weak_ptr<const bool> _token;
+};
+
+}  // namespace engine
