@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "engine/core/alpha_target.h"
+#include "engine/core/color.h"
+#include "engine/core/component.h"
+
+namespace engine {
+
+// Draws one sprite, named as in the atlases, at its node's position. Pure data: the render part
+// draws it, animators key its sprite, tweens fade it. A negative local scale flips it.
+class SpriteRenderer : public Component, public IAlphaTarget {
+ public:
+  SpriteRenderer() = default;
+  explicit SpriteRenderer(std::string sprite) : _sprite(std::move(sprite)) {}
+
+  const std::string& Sprite() const { return _sprite; }
+  void SetSprite(std::string sprite) { _sprite = std::move(sprite); }
+  Color GetColor() const { return _color; }
+  void SetColor(Color color) { _color = color; }
+  float Alpha() const override { return _color.a; }
+  void SetAlpha(float alpha) override { _color.a = alpha; }
+  // Higher orders draw in front; equal orders draw in creation order.
+  int SortingOrder() const { return _sortingOrder; }
+  void SetSortingOrder(int order) { _sortingOrder = order; }
+  // The material's render queue; sprites sort by it before the sorting order.
+  int RenderQueue() const { return _renderQueue; }
+  void SetRenderQueue(int queue) { _renderQueue = queue; }
+
+ private:
+  std::string _sprite;
+  Color _color;
+  int _sortingOrder = 0;
+  int _renderQueue = 3000;
+};
+
+}  // namespace engine
