@@ -1,0 +1,72 @@
+#include "engine/ads/ads_sdk.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+AdsSdk& AdsSdk::Shared() {
+  static AdsSdk shared;
+  return shared;
+}
+
+void AdsSdk::Initialize(const std::string& bannerUnitId, const std::string& interstitialUnitId) {
+  ++_initializeCount;
+  Log::Debug("Ads SDK initialised (banner unit {}, interstitial unit {})", bannerUnitId,
+             interstitialUnitId);
+}
+
+void AdsSdk::SetEnabled(bool enabled) {
+  _enabled = enabled;
+  if (!enabled) {
+    _loading = false;
+    _interstitialReady = false;
+    _bannerInstance.clear();
+  }
+}
+
+void AdsSdk::ShowBanner(const std::string& instanceName, float) {
+  if (_enabled) _bannerInstance = instanceName;
+}
+
+void AdsSdk::RemoveBanner(const std::string& instanceName) {
+  if (_bannerInstance == instanceName) _bannerInstance.clear();
+}
+
+void AdsSdk::LoadInterstitial() {
+  if (!_enabled || _interstitialReady || _loading) return;
+  _loading = true;
+  _loadStartedAt = _now;
+}
+
+void AdsSdk::ShowInterstitial() {
+  if (!_interstitialReady || _showing) return;
+  _interstitialReady = false;
+  _showing = true;
+  _shownAt = _now;
+}
+
+double AdsSdk::CloseCountdown() const {
+  if (!_showing) return 0.0;
+  return std::max(0.0, CLOSE_COUNTDOWN_SECONDS - (_now - _shownAt));
+}
+
+bool AdsSdk::Close() {
+  if (!_showing || CloseCountdown() > 0.0) return false;
+  _showing = false;
+  return true;
+}
+
+void AdsSdk::Tick(double realtime) {
+  _now = realtime;
+  if (_loading && _now - _loadStartedAt >= LOAD_SECONDS) {
+    _loading = false;
+    _interstitialReady = true;
+  }
+  if (_showing && _autoClose && CloseCountdown() <= 0.0) _showing = false;
+}
+
+void AdsSdk::Reset() { *this = AdsSdk(); }
+
+}  // namespace engine
