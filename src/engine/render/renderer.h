@@ -1,0 +1,81 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "engine/core/subsystem.h"
+#include "engine/core/vec.h"
+#include "engine/render/image.h"
+#include "engine/render/letterbox.h"
+#include "engine/render/rect.h"
+#include "engine/render/render_context.h"
+
+namespace engine {
+
+class Engine;
+
+// Draws the frame: the world's sprite renderers through the main camera, then the overlay drawers
+// (the UI canvas) in screen space, letterboxed to the reference shape. Until a window or an
+// offscreen target is opened it draws nothing, so headless runs without --screenshot cost nothing.
+// Sprites come from every atlas in <asset root>/atlases, loaded when a target is opened.
+class Renderer : public Subsystem {
+ public:
+  Renderer();
+  ~Renderer() override;
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // The engine's renderer, made on first use.
+  static Renderer& Of(Engine& engine);
+
+  int Order() const override { return 1000; }
+  void Render(Engine& engine) override;
+
+  // A resizable window titled as given; F11 toggles fullscreen, F12 saves a screenshot. Needs a
+  // video driver; a failure is logged and returns false.
+  bool OpenWindow(std::string_view title);
+  // A software renderer on a REFERENCE_WIDTH x REFERENCE_HEIGHT RGB surface; needs no display.
+  bool OpenOffscreen();
+  bool IsOpen() const;
+  bool HasWindow() const;
+
+  void SetFullscreen(bool fullscreen);
+  bool IsFullscreen() const;
+  // The drawable size in pixels (the window's, or the offscreen surface's).
+  PixelRect ScreenRect() const;
+  // Where the reference canvas sits in the current screen.
+  Letterbox CurrentLetterbox() const;
+
+  // Overlay drawers are not owned; remove one before it dies.
+  void AddOverlay(IOverlayDrawer& drawer);
+  void RemoveOverlay(IOverlayDrawer& drawer);
+
+  // Called after each frame is drawn and before it is shown: the moment to ReadPixels.
+  using AfterRenderListener = std::function<void(Renderer&)>;
+  int AddAfterRenderListener(AfterRenderListener listener);
+  // Legal inside a listener, which may remove itself.
+  void RemoveAfterRenderListener(int id);
+
+  // The pixels of a screen rectangle (screen pixels, top-left origin) of the frame just drawn:
+  // inside an after-render listener, or, offscreen, at any time after a frame. The rectangle is
+  // clipped to the screen; empty when nothing was drawn.
+  Image ReadPixels(const PixelRect& screenRect) const;
+  // Writes the whole frame just drawn as PNG (same legality as ReadPixels).
+  bool SaveFrame(const std::filesystem::path& path) const;
+  // Where F12 saves screenshots; unset, F12 logs a warning and saves nothing.
+  void SetScreenshotFolder(std::filesystem::path folder);
+
+  // Makes a sprite of a whole image (a captured frame shown as a picture), replacing any sprite of
+  // that name. Legal once a target is open.
+  bool AddImageSprite(std::string_view name, const Image& image, Vec2 pivot, float pixelsPerUnit);
+  std::optional<SpriteInfo> FindSprite(std::string_view name) const;
+
+ private:
+  class Impl;
+  std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace engine
