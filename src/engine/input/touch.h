@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/vec.h"
+
+namespace engine {
+
+enum class TouchPhase { BEGAN, MOVED, STATIONARY, ENDED };
+
+// One finger (or the mouse's left button, id MOUSE_TOUCH_ID) on the screen, in reference pixels
+// (top-left origin, y down), as the UI canvas lays out.
+struct Touch {
+  static constexpr int MOUSE_TOUCH_ID = 0;
+  int id = 0;
+  Vec2 position;
+  TouchPhase phase = TouchPhase::BEGAN;
+};
+
+}  // namespace engine
