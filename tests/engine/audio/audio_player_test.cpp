@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/audio/audio_listener.h"
+#include "engine/audio/audio_player.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "test_sound_folder.h"
+
+namespace {
+
+using audio_test::TestSoundFolder;
+using engine::AudioPlayer;
+
+// Half a second is 30 headless frames.
+constexpr double CLIP_SECONDS = 0.5;
+constexpr int CLIP_FRAMES = 30;
+
+class SilentAudioTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::AudioSystem::UseNullBackend();
+    clip = engine.GetOrAddSubsystem<engine::AudioSystem>().LoadClip(
+        folder.WriteWave("beep.wav", CLIP_SECONDS));
+    ASSERT_NE(clip, nullptr);
+  }
+  AudioPlayer& MakePlayer(const std::string& name) {
+    auto& player = engine.CreateNode(name).AddComponent<AudioPlayer>();
+    player.SetClip(clip);
+    return player;
+  }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) engine.RunFrame(1.0 / 60.0);
+  }
+
+  TestSoundFolder folder;
+  engine::Engine engine;
+  std::shared_ptr<const engine::AudioClip> clip;
+};
+
+TEST_F(SilentAudioTest, PlayingEndsAfterTheClipsLength) {
+  AudioPlayer& player = MakePlayer("effect");
+  EXPECT_FALSE(player.IsPlaying());
+  player.Play();
+  EXPECT_TRUE(player.IsPlaying());
+  Frames(CLIP_FRAMES - 1);
+  EXPECT_TRUE(player.IsPlaying());
+  Frames(1);
+  EXPECT_FALSE(player.IsPlaying()) << "ends exactly with the clip";
+
+  player.Play();
+  Frames(CLIP_FRAMES / 2);
+  player.Play();
+  Frames(CLIP_FRAMES - 1);
+  EXPECT_TRUE(player.IsPlaying()) << "playing again starts from the beginning";
+  Frames(1);
+  EXPECT_FALSE(player.IsPlaying());
+}
+
+TEST_F(SilentAudioTest, PausedClipStandsStill) {
+  AudioPlayer& player = MakePlayer("effect");
+  player.Play();
+  Frames(10);
+  player.Pause();
+  Frames(200);
+  EXPECT_TRUE(player.IsPlaying()) << "a paused clip has not ended";
+  EXPECT_TRUE(player.IsPaused());
+  player.UnPause();
+  Frames(CLIP_FRAMES - 10 - 1);
+  EXPECT_TRUE(player.IsPlaying());
+  Frames(1);
+  EXPECT_FALSE(player.IsPlaying());
+}
+
+TEST_F(SilentAudioTest, ClipRunsOnFrameTimeEvenWhenTheGameIsPaused) {
+  // Like a sound card, output does not stop with the game's clock: pause screens still click.
+  AudioPlayer& player = MakePlayer("click");
+  engine::Time::SetTimeScale(0.0f);
+  player.Play();
+  Frames(CLIP_FRAMES);
+  EXPECT_FALSE(player.IsPlaying());
+  engine::Time::SetTimeScale(1.0f);
+}
+
+TEST_F(SilentAudioTest, LoopPlaysUntilStoppedAndTakesEffectAtTheNextStart) {
+  AudioPlayer& player = MakePlayer("music");
+  player.SetLoop(true);
+  player.Play();
+  Frames(CLIP_FRAMES * 5 + 7);
+  EXPECT_TRUE(player.IsPlaying());
+  player.SetLoop(false);
+  Frames(CLIP_FRAMES * 2);
+  EXPECT_TRUE(player.IsPlaying()) << "the running loop keeps going";
+  player.Stop();
+  EXPECT_FALSE(player.IsPlaying());
+  player.Play();
+  Frames(CLIP_FRAMES);
+  EXPECT_FALSE(player.IsPlaying());
+}
+
+TEST_F(SilentAudioTest, GlobalPauseHoldsEveryPlayerAndKeepsTheirOwnPause) {
+  AudioPlayer& running = MakePlayer("running");
+  AudioPlayer& pausedByItself = MakePlayer("paused");
+  running.Play();
+  pausedByItself.Play();
+  pausedByItself.Pause();
+  Frames(5);
+
+  engine::AudioListener::SetPaused(true);
+  EXPECT_TRUE(engine::AudioListener::Paused());
+  AudioPlayer& startedDuringPause = MakePlayer("late");
+  startedDuringPause.Play();
+  Frames(CLIP_FRAMES * 3);
+  EXPECT_TRUE(running.IsPlaying());
+  EXPECT_TRUE(startedDuringPause.IsPlaying()) << "a clip started while paused waits";
+
+  engine::AudioListener::SetPaused(false);
+  Frames(CLIP_FRAMES - 5);
+  EXPECT_FALSE(running.IsPlaying());
+  EXPECT_TRUE(startedDuringPause.IsPlaying());
+  Frames(5);
+  EXPECT_FALSE(startedDuringPause.IsPlaying());
+  EXPECT_TRUE(pausedByItself.IsPlaying()) << "its own pause outlasts the global one";
+  EXPECT_TRUE(pausedByItself.IsPaused());
+}
+
+TEST_F(SilentAudioTest, StopsWhenTheClipChangesOrThePlayerIsDisabled) {
+  AudioPlayer& player = MakePlayer("effect");
+  player.Play();
+  player.SetClip(clip);
+  EXPECT_TRUE(player.IsPlaying()) << "the same clip again changes nothing";
+  player.SetClip(nullptr);
+  EXPECT_FALSE(player.IsPlaying());
+  player.Play();
+  EXPECT_FALSE(player.IsPlaying()) << "nothing to play without a clip";
+
+  player.SetClip(clip);
+  player.Play();
+  player.SetEnabled(false);
+  EXPECT_FALSE(player.IsPlaying());
+  engine::LogCapture log;
+  player.Play();
+  EXPECT_FALSE(player.IsPlaying());
+  EXPECT_TRUE(log.Contains("disabled audio player on effect")) << log.Text();
+}
+
+TEST_F(SilentAudioTest, DestroyedPlayerLeavesTheSystem) {
+  AudioPlayer& kept = MakePlayer("kept");
+  kept.Play();
+  engine::Node& doomed = engine.CreateNode("doomed");
+  doomed.AddComponent<AudioPlayer>().SetClip(clip);
+  doomed.GetComponent<AudioPlayer>()->Play();
+  engine.DestroyImmediate(doomed);
+  Frames(1);
+  engine::AudioListener::SetPaused(true);
+  Frames(CLIP_FRAMES);
+  EXPECT_TRUE(kept.IsPlaying());
+}
+
+TEST(SoundDeviceAudio, PlaysThroughTheMixer) {
+  // ctest selects SDL's dummy driver, so this runs the mixer path without a sound card.
+  TestSoundFolder folder;
+  engine::AudioSystem::UseSoundDevice();
+  engine::Engine engine;
+  auto& audio = engine.GetOrAddSubsystem<engine::AudioSystem>();
+  engine::AudioSystem::UseNullBackend();
+  if (audio.IsSilent()) GTEST_SKIP() << "no SDL audio driver opens here";
+  auto clip = audio.LoadClip(folder.WriteWave("tone.wav", 2.0, 44100, 2));
+  ASSERT_NE(clip, nullptr);
+  EXPECT_NEAR(clip->Length(), 2.0, 1e-3);
+  auto& first = engine.CreateNode("first").AddComponent<AudioPlayer>();
+  auto& second = engine.CreateNode("second").AddComponent<AudioPlayer>();
+  first.SetClip(clip);
+  second.SetClip(clip);
+  first.Play();
+  second.Play();
+  EXPECT_TRUE(first.IsPlaying());
+  EXPECT_TRUE(second.IsPlaying()) << "each player has its own channel";
+  first.Pause();
+  EXPECT_TRUE(first.IsPlaying());
+  first.Stop();
+  EXPECT_FALSE(first.IsPlaying());
+  EXPECT_TRUE(second.IsPlaying());
+}
+
+}  // namespace
