@@ -1,0 +1,16 @@
+#include "engine/ui/canvas.h"
+
+#include "engine/core/engine.h"
+#include "engine/ui/ui_system.h"
+
+namespace engine {
+
+void Canvas::OnEnable() {
+  GetNode().GetEngine().GetOrAddSubsystem<UISystem>().AddCanvas(*this);
+}
+
+void Canvas::OnDisable() {
+  if (auto* system = GetNode().GetEngine().GetSubsystem<UISystem>()) system->RemoveCanvas(*this);
+}
+
+}  // namespace engine
