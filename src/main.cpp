@@ -1,12 +1,20 @@
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <thread>
 
+#include "engine/core/asset_paths.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/version.h"
+#include "engine/device/device.h"
+#include "engine/input/input.h"
+#include "engine/render/render_test_scene.h"
+#include "engine/render/renderer.h"
 
 namespace {
 
@@ -16,16 +24,54 @@ struct LaunchOptions {
   unsigned seed = 0;
   bool seedGiven = false;
   std::string dataDir;
+  std::string screenshot;
+  std::string assets;
   bool verbose = false;
 };
 
 constexpr double HEADLESS_FRAME_SECONDS = 1.0 / 60.0;
+// The window loop never runs faster than this, even where the display does not pace it.
+constexpr std::chrono::microseconds SHORTEST_FRAME{16'667};
+
+void ReportScreenSize(const engine::Renderer& renderer) {
+  const engine::PixelRect screen = renderer.ScreenRect();
+  engine::Device::SetScreenSize(screen.width, screen.height);
+}
 
 int RunHeadless(engine::Engine& engine, const LaunchOptions& options) {
+  engine::Renderer* renderer = nullptr;
+  if (!options.screenshot.empty()) {
+    renderer = &engine::Renderer::Of(engine);
+    if (!renderer->OpenOffscreen()) return 1;
+  }
   // Without a frame limit a headless run plays until the game asks to quit.
   for (int frame = 0; options.frames <= 0 || frame < options.frames; ++frame) {
     engine.RunFrame(HEADLESS_FRAME_SECONDS);
     if (engine.QuitRequested()) break;
+  }
+  if (renderer != nullptr && !renderer->SaveFrame(options.screenshot)) return 1;
+  return 0;
+}
+
+int RunWindow(engine::Engine& engine, const LaunchOptions& options) {
+  engine::Renderer& renderer = engine::Renderer::Of(engine);
+  if (!renderer.OpenWindow(engine, "Drellin")) return 1;
+  if (auto dataFolder = engine::Device::PersistentDataPath()) {
+    renderer.SetScreenshotFolder(*dataFolder);
+  }
+  ReportScreenSize(renderer);
+  engine::Input& input = engine::Input::Of(engine);
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  for (int frame = 0; options.frames <= 0 || frame < options.frames; ++frame) {
+    const auto now = Clock::now();
+    engine.RunFrame(std::chrono::duration<double>(now - last).count());
+    last = now;
+    ReportScreenSize(renderer);
+    // Escape leaves the game until the screens handle the back key themselves.
+    if (input.BackKeyDown()) engine.RequestQuit();
+    if (engine.QuitRequested()) break;
+    std::this_thread::sleep_until(now + SHORTEST_FRAME);
   }
   return 0;
 }
@@ -37,9 +83,16 @@ int main(int argc, char** argv) {
   LaunchOptions options;
   bool showVersion = false;
   app.add_flag("--headless", options.headless, "Run without a window, on a simulated clock");
-  app.add_option("--frames", options.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
+  app.add_option("--frames", options.frames, "Stop after this many frames")
+      ->check(CLI::NonNegativeNumber);
   app.add_option("--seed", options.seed, "Seed of the game's random generator");
   app.add_option("--data-dir", options.dataDir, "Folder for saved data (default: XDG data home)");
+  auto* headless = app.get_option("--headless");
+  app.add_option("--screenshot", options.screenshot,
+                 "Draw the frames offscreen and save the last one as PNG")
+      ->needs(headless);
+  app.add_option("--assets", options.assets, "Folder of the game's data and art")
+      ->check(CLI::ExistingDirectory);
   app.add_flag("--verbose", options.verbose, "Print debug lines");
   app.add_flag("--version", showVersion, "Print the version and exit");
   try {
@@ -59,12 +112,12 @@ int main(int argc, char** argv) {
   }
   engine::Log::SetVerbose(options.verbose);
   if (options.seedGiven) engine::Random::Shared().Seed(options.seed);
+  if (!options.dataDir.empty()) engine::Device::SetDataFolderOverride(options.dataDir);
+  if (!options.assets.empty()) engine::AssetPaths::SetRoot(options.assets);
 
   engine::Engine engine;
-  engine.RegisterScene("Empty", [](engine::Engine&) {});
-  engine.LoadSceneAsync("Empty");
-  if (!options.headless) {
-    engine::Log::Warning("The window is not built yet; running headless");
-  }
-  return RunHeadless(engine, options);
+  // Until the game brings its own scenes, show what the renderer draws.
+  engine.RegisterScene("RenderTest", engine::BuildRenderTestScene);
+  engine.LoadSceneAsync("RenderTest");
+  return options.headless ? RunHeadless(engine, options) : RunWindow(engine, options);
 }

@@ -34,9 +34,10 @@ class Renderer : public Subsystem {
   int Order() const override { return 1000; }
   void Render(Engine& engine) override;
 
-  // A resizable window titled as given; F11 toggles fullscreen, F12 saves a screenshot. Needs a
-  // video driver; a failure is logged and returns false.
-  bool OpenWindow(std::string_view title);
+  // A resizable window titled as given; F11 toggles fullscreen, F12 saves a screenshot. The
+  // engine's Input reads the window's events from now on. Needs a video driver; a failure is
+  // logged and returns false.
+  bool OpenWindow(Engine& engine, std::string_view title);
   // A software renderer on a REFERENCE_WIDTH x REFERENCE_HEIGHT RGB surface; needs no display.
   bool OpenOffscreen();
   bool IsOpen() const;
