@@ -179,8 +179,10 @@ bool PlayerPrefs::readFile() {
     keepUnreadableFileAside("not valid JSON");
     return false;
   }
-  if (!file.is_object() || file.value("format", 0) != FORMAT_VERSION || !file.contains("entries") ||
-      !file["entries"].is_object()) {
+  const bool knownFormat = file.is_object() && file.contains("format") &&
+                           file["format"].is_number_integer() &&
+                           file["format"].get<std::int64_t>() == FORMAT_VERSION;
+  if (!knownFormat || !file.contains("entries") || !file["entries"].is_object()) {
     keepUnreadableFileAside("not a stored preferences file of format 1");
     return false;
   }

@@ -148,6 +148,8 @@ TEST_F(PlayerPrefsTest, AnUnreadableStoreIsKeptAsideAndReported) {
       {"{\"format\":1,\"entries\":{\"a\":{\"int\":1}", "not valid JSON"},
       {"[1,2,3]", "not a stored preferences file"},
       {"{\"format\":2,\"entries\":{}}", "not a stored preferences file"},
+      {"{\"format\":\"1\",\"entries\":{}}", "not a stored preferences file"},
+      {"{\"format\":1,\"entries\":[]}", "not a stored preferences file"},
       {"{\"format\":1,\"entries\":{\"a\":{\"int\":\"1\"}}}", "\"a\""},
       {"{\"format\":1,\"entries\":{\"big\":{\"int\":4294967296}}}", "\"big\""},
       {"{\"format\":1,\"entries\":{\"a\":{\"int\":1,\"text\":\"x\"}}}", "\"a\""},
