@@ -1,10 +1,9 @@
 #include "data/record_stream.h"
 
 #include <fmt/format.h>
-#include <array>
 #include <bit>
-#include <cstring>
 #include <limits>
+#include <type_traits>
 
 #include "data/data_format_error.h"
 
