@@ -6,13 +6,13 @@
 #include <variant>
 
 namespace engine {
-class Texture;
+struct Image;
 }
 
 // Values a recording's metadata carries: texts and whole numbers.
 using ReplayMetadata = std::map<std::string, std::variant<std::string, int>>;
 // Receives the thumbnail and whether taking it succeeded.
-using ThumbnailCallback = std::function<void(engine::Texture*, bool)>;
+using ThumbnailCallback = std::function<void(engine::Image*, bool)>;
 
 // A platform screen-recording service.
 class IReplayService {
@@ -33,7 +33,7 @@ class IReplayService {
   virtual bool IsRecording() = 0;
   virtual bool IsPaused() = 0;
   virtual void ShowService() = 0;
-  // The texture is not owned; it must outlive the recording.
-  virtual void SetThumbnailTargetTexture(engine::Texture* texture) = 0;
+  // The picture is not owned; it must outlive the recording.
+  virtual void SetThumbnailTargetTexture(engine::Image* texture) = 0;
   virtual void TakeThumbnail(ThumbnailCallback callback) = 0;
 };

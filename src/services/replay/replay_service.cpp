@@ -67,7 +67,7 @@ void ReplayService::SetMetadata(const ReplayMetadata& metadata) {
 void ReplayService::SetMaxLengthSeconds(int seconds) {
   if (_service) _service->SetMaxLengthSeconds(seconds);
 }
-void ReplayService::SetThumbnailTargetTexture(engine::Texture* texture) {
+void ReplayService::SetThumbnailTargetTexture(engine::Image* texture) {
   if (_service) _service->SetThumbnailTargetTexture(texture);
 }
 

@@ -40,7 +40,7 @@ class ReplayService : public IReplayService, public ISingleton {
   bool IsRecording() override;
   bool IsPaused() override;
   void ShowService() override;
-  void SetThumbnailTargetTexture(engine::Texture* texture) override;
+  void SetThumbnailTargetTexture(engine::Image* texture) override;
   void TakeThumbnail(ThumbnailCallback callback) override;
 
   void SetDefaultLength();

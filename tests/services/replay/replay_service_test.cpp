@@ -33,7 +33,7 @@ class MockRecorder : public IReplayService {
   MOCK_METHOD(bool, IsRecording, (), (override));
   MOCK_METHOD(bool, IsPaused, (), (override));
   MOCK_METHOD(void, ShowService, (), (override));
-  MOCK_METHOD(void, SetThumbnailTargetTexture, (engine::Texture*), (override));
+  MOCK_METHOD(void, SetThumbnailTargetTexture, (engine::Image*), (override));
   MOCK_METHOD(void, TakeThumbnail, (ThumbnailCallback), (override));
 };
 
@@ -48,7 +48,7 @@ TEST(ReplayServiceTest, WithoutARecorderEveryQueryIsFalseAndNothingHappens) {
   replay.ResumeRecord();
   replay.SetTitle(120, true);
   bool thumbnailCalled = false;
-  replay.TakeThumbnail([&](engine::Texture*, bool) { thumbnailCalled = true; });
+  replay.TakeThumbnail([&](engine::Image*, bool) { thumbnailCalled = true; });
   replay.StopRecord();
   replay.Preview();
   replay.Discard();
@@ -105,7 +105,7 @@ TEST(ReplayServiceTest, ThumbnailsAreForwardedToTheRecorder) {
   replay.SetService(std::move(recorder));
   engine::LogCapture log;
   bool taken = false;
-  replay.TakeThumbnail([&](engine::Texture*, bool ok) { taken = ok; });
+  replay.TakeThumbnail([&](engine::Image*, bool ok) { taken = ok; });
   EXPECT_TRUE(taken);
   EXPECT_TRUE(log.Contains("Take Thumbnail"));
 }
