@@ -1,0 +1,297 @@
+#include "engine/animation/animator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/animation/animator_system.h"
+#include "engine/core/alpha_target.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/sprite_renderer.h"
+
+namespace engine {
+
+Animator::Animator(std::shared_ptr<const RuntimeAnimatorController> controller) {
+  SetController(std::move(controller));
+}
+
+Animator::~Animator() = default;
+
+void Animator::SetController(std::shared_ptr<const RuntimeAnimatorController> controller) {
+  if (controller == _controller) return;
+  ++_controllerGeneration;
+  for (auto& stateBehaviours : _behaviours)
+    _retiredBehaviours.push_back(std::move(stateBehaviours));
+  _behaviours.clear();
+  _parameters.clear();
+  _currentState.reset();
+  _reportedState.reset();
+  _reentryPending = false;
+  _normalizedTime = 0.0;
+  _controller = std::move(controller);
+  if (!_controller) return;
+
+  const auto& states = _controller->States();
+  _behaviours.resize(states.size());
+  for (const RuntimeAnimatorController::BehaviourSlot& slot : _controller->Behaviours()) {
+    for (std::size_t i = 0; i < states.size(); ++i) {
+      if (states[i].name != slot.state) continue;
+      if (auto behaviour = slot.make ? slot.make() : nullptr) {
+        _behaviours[i].push_back(std::move(behaviour));
+      }
+    }
+  }
+  for (const AnimatorParameter& parameter : _controller->Parameters()) {
+    _parameters[parameter.name] = {parameter.type, parameter.defaultBool, parameter.defaultFloat};
+  }
+  if (const AnimatorState* start = _controller->DefaultState()) {
+    _currentState = static_cast<std::size_t>(start - states.data());
+  }
+}
+
+const AnimatorState* Animator::CurrentState() const {
+  if (!_controller || !_currentState) return nullptr;
+  return &_controller->States()[*_currentState];
+}
+
+void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
+  if (layer != 0) {
+    Log::Warning("Animator [{}]: layer {} does not exist", Name(), layer);
+    return;
+  }
+  const AnimatorState* state = _controller ? _controller->FindState(stateName) : nullptr;
+  if (state == nullptr) {
+    Log::Warning("Animator [{}]: state [{}] not found", Name(), stateName);
+    return;
+  }
+  SwitchTo(static_cast<std::size_t>(state - _controller->States().data()), normalizedTime);
+}
+
+void Animator::SwitchTo(std::size_t stateIndex, double normalizedTime) {
+  if (_reportedState == stateIndex) _reentryPending = true;
+  _currentState = stateIndex;
+  _normalizedTime = normalizedTime;
+}
+
+Animator::ParameterValue* Animator::FindParameter(std::string_view name,
+                                                  AnimatorParameterType type) {
+  return const_cast<ParameterValue*>(std::as_const(*this).FindParameter(name, type));
+}
+
+const Animator::ParameterValue* Animator::FindParameter(std::string_view name,
+                                                        AnimatorParameterType type) const {
+  auto found = _parameters.find(name);
+  if (found == _parameters.end() || found->second.type != type) {
+    if (_controller) WarnOnce("parameter", name);
+    return nullptr;
+  }
+  return &found->second;
+}
+
+void Animator::WarnOnce(std::string_view what, std::string_view name) const {
+  if (!_warned.emplace(name).second) return;
+  Log::Warning("Animator [{}]: controller [{}] has no {} [{}] of that kind", Name(),
+               _controller->Name(), what, name);
+}
+
+void Animator::SetBool(std::string_view name, bool value) {
+  if (ParameterValue* parameter = FindParameter(name, AnimatorParameterType::BOOL)) {
+    parameter->boolValue = value;
+  }
+}
+
+bool Animator::GetBool(std::string_view name) const {
+  const ParameterValue* parameter = FindParameter(name, AnimatorParameterType::BOOL);
+  return parameter != nullptr && parameter->boolValue;
+}
+
+void Animator::SetFloat(std::string_view name, float value) {
+  if (ParameterValue* parameter = FindParameter(name, AnimatorParameterType::FLOAT)) {
+    parameter->floatValue = value;
+  }
+}
+
+float Animator::GetFloat(std::string_view name) const {
+  const ParameterValue* parameter = FindParameter(name, AnimatorParameterType::FLOAT);
+  return parameter != nullptr ? parameter->floatValue : 0.0f;
+}
+
+void Animator::SetTrigger(std::string_view name) {
+  if (ParameterValue* parameter = FindParameter(name, AnimatorParameterType::TRIGGER)) {
+    parameter->boolValue = true;
+  }
+}
+
+void Animator::ResetTrigger(std::string_view name) {
+  if (ParameterValue* parameter = FindParameter(name, AnimatorParameterType::TRIGGER)) {
+    parameter->boolValue = false;
+  }
+}
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
+  const AnimatorState* state = layer == 0 ? CurrentState() : nullptr;
+  if (state == nullptr) return {};
+  return {state->name, _normalizedTime, state->Length(), state->loop};
+}
+
+bool Animator::IsPlaying() const {
+  const AnimatorState* state = CurrentState();
+  return state != nullptr && IsActiveAndEnabled() && (state->loop || _normalizedTime < 1.0);
+}
+
+bool Animator::ConditionsHold(const AnimatorTransition& transition) const {
+  for (const AnimatorCondition& condition : transition.conditions) {
+    auto found = _parameters.find(condition.parameter);
+    if (found == _parameters.end()) return false;
+    const ParameterValue& value = found->second;
+    switch (condition.mode) {
+      case AnimatorConditionMode::IF:
+        if (!value.boolValue) return false;
+        break;
+      case AnimatorConditionMode::IF_NOT:
+        if (value.boolValue) return false;
+        break;
+      case AnimatorConditionMode::GREATER:
+        if (!(value.floatValue > condition.threshold)) return false;
+        break;
+      case AnimatorConditionMode::LESS:
+        if (!(value.floatValue < condition.threshold)) return false;
+        break;
+    }
+  }
+  return true;
+}
+
+void Animator::ConsumeTriggers(const AnimatorTransition& transition) {
+  for (const AnimatorCondition& condition : transition.conditions) {
+    auto found = _parameters.find(condition.parameter);
+    if (found != _parameters.end() && found->second.type == AnimatorParameterType::TRIGGER) {
+      found->second.boolValue = false;
+    }
+  }
+}
+
+const AnimatorTransition* Animator::ChooseTransition() const {
+  const AnimatorState* current = CurrentState();
+  auto ready = [&](const AnimatorTransition& transition, bool fromAnyState) {
+    const AnimatorState* destination = _controller->FindState(transition.destination);
+    if (destination == nullptr) return false;
+    if (fromAnyState && destination == current && !transition.canTransitionToSelf) return false;
+    if (transition.hasExitTime && _normalizedTime + TIME_TOLERANCE < transition.exitTime) {
+      return false;
+    }
+    return ConditionsHold(transition);
+  };
+  for (const AnimatorTransition& transition : _controller->AnyStateTransitions()) {
+    if (ready(transition, true)) return &transition;
+  }
+  for (const AnimatorTransition& transition : current->transitions) {
+    if (ready(transition, false)) return &transition;
+  }
+  return nullptr;
+}
+
+void Animator::NotifyBehaviours(std::size_t stateIndex, bool entering) {
+  const unsigned generation = _controllerGeneration;
+  const AnimatorState& state = _controller->States()[stateIndex];
+  const AnimatorStateInfo info{state.name, _normalizedTime, state.Length(), state.loop};
+  auto& behaviours = _behaviours[stateIndex];
+  for (std::size_t i = 0; i < behaviours.size(); ++i) {
+    if (entering) {
+      behaviours[i]->OnStateEnter(*this, info, 0);
+    } else {
+      behaviours[i]->OnStateExit(*this, info, 0);
+    }
+    if (IsDestroyed() || generation != _controllerGeneration) return;
+  }
+}
+
+void Animator::ReportEntryAndExit() {
+  const unsigned generation = _controllerGeneration;
+  if (_reportedState == _currentState && !_reentryPending) return;
+  _reentryPending = false;
+  const std::optional<std::size_t> left = _reportedState;
+  const std::size_t entered = *_currentState;
+  _reportedState = entered;
+  if (left) {
+    NotifyBehaviours(*left, false);
+    if (IsDestroyed() || generation != _controllerGeneration) return;
+  }
+  NotifyBehaviours(entered, true);
+}
+
+void Animator::Advance(float deltaTime) {
+  _retiredBehaviours.clear();
+  if (!CurrentState()) return;
+  const std::shared_ptr<const RuntimeAnimatorController> controller = _controller;
+  auto stillMine = [&] { return !IsDestroyed() && _controller == controller && CurrentState(); };
+
+  ReportEntryAndExit();
+  if (!stillMine()) return;
+  const AnimatorState* state = CurrentState();
+  const float length = std::max(state->Length(), 1e-4f);
+  _normalizedTime += static_cast<double>(deltaTime) * _speed * state->speed / length;
+
+  if (const AnimatorTransition* transition = ChooseTransition()) {
+    ConsumeTriggers(*transition);
+    const AnimatorState* destination = _controller->FindState(transition->destination);
+    SwitchTo(static_cast<std::size_t>(destination - _controller->States().data()), 0.0);
+    ReportEntryAndExit();
+    if (!stillMine()) return;
+  }
+  ApplyClip();
+}
+
+void Animator::ApplyClip() {
+  const AnimatorState& state = *CurrentState();
+  Node& node = GetNode();
+  std::vector<IAlphaTarget*> alphaTargets = node.GetComponents<IAlphaTarget>();
+  if (!_defaultsCaptured) {
+    _defaultsCaptured = true;
+    _defaultScale = node.LocalScale();
+    if (!alphaTargets.empty()) _defaultAlpha = alphaTargets.front()->Alpha();
+  }
+  // A state without a clip keys nothing, so it shows the defaults of what other states key.
+  const AnimationClip* clip = state.clip.get();
+  double pass = _normalizedTime;
+  if (state.loop) {
+    pass = _normalizedTime - std::floor(_normalizedTime);
+    // The end of a pass shows its last frame: a state held at normalized time 1.0 stays there.
+    if (pass == 0.0 && _normalizedTime > 0.0) pass = 1.0;
+  }
+  const float time = static_cast<float>(std::clamp(pass, 0.0, 1.0)) * state.Length();
+
+  if (const std::string* sprite = clip ? clip->SpriteAt(time) : nullptr) {
+    auto* renderer = node.GetComponent<SpriteRenderer>();
+    if (renderer != nullptr && renderer->Sprite() != *sprite) renderer->SetSprite(*sprite);
+  }
+  if (std::optional<Vec3> scale = clip ? clip->ScaleAt(time) : std::nullopt) {
+    node.SetLocalScale(*scale);
+  } else if (_controller->AnimatesScale()) {
+    node.SetLocalScale(_defaultScale);
+  }
+  std::optional<Vec3> offset = clip ? clip->PositionOffsetAt(time) : std::nullopt;
+  if (!offset && _controller->AnimatesPositionOffset()) offset = Vec3{};
+  if (offset) {
+    // The node's own position may have moved since the last frame; the offset rides on it.
+    node.SetLocalPosition(node.LocalPosition() - _appliedOffset + *offset);
+    _appliedOffset = *offset;
+  }
+  std::optional<float> alpha = clip ? clip->AlphaAt(time) : std::nullopt;
+  if (!alpha && _controller->AnimatesAlpha()) alpha = _defaultAlpha;
+  if (alpha) {
+    for (IAlphaTarget* target : alphaTargets) target->SetAlpha(*alpha);
+  }
+}
+
+void Animator::OnEnable() {
+  GetNode().GetEngine().GetOrAddSubsystem<AnimatorSystem>().Add(*this);
+}
+
+void Animator::OnDisable() {
+  if (AnimatorSystem* system = GetNode().GetEngine().GetSubsystem<AnimatorSystem>()) {
+    system->Remove(*this);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/animator_state_info.h"
+#include "engine/animation/runtime_animator_controller.h"
+#include "engine/core/component.h"
+#include "engine/core/vec.h"
+
+namespace engine {
+
+enum class AnimatorUpdateMode { NORMAL, UNSCALED_TIME };
+
+// Plays a controller's state machine on its node (one layer, layer 0): advances the current state,
+// takes transitions, tells state behaviours, and applies the clip to the node's SpriteRenderer,
+// local scale, local position (as an offset) and every IAlphaTarget. Updated by the
+// AnimatorSystem after the components' Update.
+class Animator : public Component {
+ public:
+  Animator() = default;
+  explicit Animator(std::shared_ptr<const RuntimeAnimatorController> controller);
+  ~Animator() override;
+
+  // Swapping starts the new controller's default state at once (its behaviours hear the entry in
+  // the next update) and resets the parameters; null clears it: no state, nothing applied.
+  void SetController(std::shared_ptr<const RuntimeAnimatorController> controller);
+  const std::shared_ptr<const RuntimeAnimatorController>& Controller() const { return _controller; }
+  // True while a controller is set.
+  bool IsInitialized() const { return _controller != nullptr; }
+
+  // Makes stateName current at once, from normalizedTime; playing the current state restarts it.
+  // The old state's exit and the new one's entry reach behaviours in the next update. Only
+  // layer 0 exists; an unknown state or layer logs a warning and changes nothing.
+  void Play(std::string_view stateName, int layer = 0, float normalizedTime = 0.0f);
+
+  void SetBool(std::string_view name, bool value);
+  bool GetBool(std::string_view name) const;
+  void SetFloat(std::string_view name, float value);
+  float GetFloat(std::string_view name) const;
+  // A set trigger stays set until a transition uses it or ResetTrigger clears it.
+  void SetTrigger(std::string_view name);
+  void ResetTrigger(std::string_view name);
+
+  float Speed() const { return _speed; }
+  void SetSpeed(float speed) { _speed = speed; }
+  AnimatorUpdateMode UpdateMode() const { return _updateMode; }
+  // UNSCALED_TIME advances with real frame time, also while the time scale is 0.
+  void SetUpdateMode(AnimatorUpdateMode mode) { _updateMode = mode; }
+
+  // The state playing on the layer; an empty name when no controller is set.
+  AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer = 0) const;
+  // True while enabled with a current state that still moves: looping, or short of its end.
+  bool IsPlaying() const;
+
+  // One step of deltaTime seconds (already chosen by the update mode): behaviours, time,
+  // transitions, then the clip applied to the node. The AnimatorSystem calls it.
+  void Advance(float deltaTime);
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  struct ParameterValue {
+    AnimatorParameterType type;
+    bool boolValue = false;
+    float floatValue = 0.0f;
+  };
+
+  const AnimatorState* CurrentState() const;
+  ParameterValue* FindParameter(std::string_view name, AnimatorParameterType type);
+  const ParameterValue* FindParameter(std::string_view name, AnimatorParameterType type) const;
+  void WarnOnce(std::string_view what, std::string_view name) const;
+  bool ConditionsHold(const AnimatorTransition& transition) const;
+  void ConsumeTriggers(const AnimatorTransition& transition);
+  const AnimatorTransition* ChooseTransition() const;
+  void SwitchTo(std::size_t stateIndex, double normalizedTime);
+  void ReportEntryAndExit();
+  void NotifyBehaviours(std::size_t stateIndex, bool entering);
+  void ApplyClip();
+
+  std::shared_ptr<const RuntimeAnimatorController> _controller;
+  // Per state index: this animator's own behaviour instances.
+  std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> _behaviours;
+  // Behaviours of a controller swapped out while one of them ran; freed in the next update.
+  std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> _retiredBehaviours;
+  unsigned _controllerGeneration = 0;
+  std::map<std::string, ParameterValue, std::less<>> _parameters;
+  std::optional<std::size_t> _currentState;
+  double _normalizedTime = 0.0;
+  // The state whose entry behaviours have heard; differs from the current one after a Play.
+  std::optional<std::size_t> _reportedState;
+  bool _reentryPending = false;
+  float _speed = 1.0f;
+  AnimatorUpdateMode _updateMode = AnimatorUpdateMode::NORMAL;
+  Vec3 _appliedOffset;
+  bool _defaultsCaptured = false;
+  Vec3 _defaultScale{1.0f, 1.0f, 1.0f};
+  float _defaultAlpha = 1.0f;
+  mutable std::set<std::string, std::less<>> _warned;
+};
+
+}  // namespace engine
