@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/render/reference_canvas.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -11,9 +12,6 @@ namespace engine {
 // pointers are offered to the front canvas first. A canvas below another canvas is part of it.
 class Canvas : public Component {
  public:
-  static constexpr float REFERENCE_WIDTH = 1136.0f;
-  static constexpr float REFERENCE_HEIGHT = 640.0f;
-
   Canvas() = default;
   explicit Canvas(int sortingOrder) : _sortingOrder(sortingOrder) {}
 

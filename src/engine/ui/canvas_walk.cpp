@@ -1,5 +1,7 @@
 #include "engine/ui/canvas_walk.h"
 
+#include <algorithm>
+
 #include "engine/core/node.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -9,20 +11,28 @@ namespace engine {
 
 namespace {
 
-void WalkNode(const Node& node, const RectFrame& frame, float groupAlpha, const UIRect& clip,
+Rect Intersect(const Rect& a, const Rect& b) {
+  const float left = std::max(a.x, b.x);
+  const float top = std::max(a.y, b.y);
+  const float right = std::min(a.Right(), b.Right());
+  const float bottom = std::min(a.Bottom(), b.Bottom());
+  return {left, top, std::max(right - left, 0.0f), std::max(bottom - top, 0.0f)};
+}
+
+void WalkNode(const Node& node, const RectFrame& frame, float groupAlpha, const Rect& clip,
               const std::function<void(const WidgetPlacement&)>& visit) {
   if (!node.ActiveInHierarchy()) return;
   if (const auto* group = node.GetComponent<CanvasGroup>(); group != nullptr && group->Enabled()) {
     groupAlpha *= group->Alpha();
   }
-  const UIRect rect = frame.CanvasRect();
+  const Rect rect = frame.CanvasRect();
   bool clipsChildren = false;
   for (Widget* widget : node.GetComponents<Widget>()) {
     if (!widget->IsActiveAndEnabled()) continue;
     visit({widget, frame, rect, groupAlpha, clip});
     clipsChildren |= widget->ClipsChildren();
   }
-  const UIRect childClip = clipsChildren ? clip.Intersection(rect) : clip;
+  const Rect childClip = clipsChildren ? Intersect(clip, rect) : clip;
   for (std::size_t i = 0; i < node.ChildCount(); ++i) {
     const Node& child = node.Child(i);
     if (child.IsDestroyed()) continue;

@@ -2,8 +2,8 @@
 
 #include <functional>
 
+#include "engine/render/rect.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_rect.h"
 
 namespace engine {
 
@@ -14,11 +14,11 @@ class Widget;
 struct WidgetPlacement {
   Widget* widget = nullptr;
   RectFrame frame;
-  UIRect rect;
+  Rect rect;
   // Product of the enclosing canvas groups' alphas.
   float groupAlpha = 1.0f;
   // What the enclosing scroll views let through (the reference screen when none).
-  UIRect clip;
+  Rect clip;
 };
 
 // Visits the enabled widgets of the active nodes below a canvas, back to front: a parent before

@@ -16,7 +16,7 @@ constexpr Vec2 Times(Vec2 a, Vec2 b) {
 
 }  // namespace
 
-UIRect RectFrame::CanvasRect() const {
+Rect RectFrame::CanvasRect() const {
   const Vec2 corner = origin;
   const Vec2 opposite = ToCanvas(size);
   return {std::fmin(corner.x, opposite.x), std::fmin(corner.y, opposite.y),

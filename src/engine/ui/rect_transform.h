@@ -2,7 +2,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/vec.h"
-#include "engine/ui/ui_rect.h"
+#include "engine/render/rect.h"
 
 namespace engine {
 
@@ -23,7 +23,7 @@ struct RectFrame {
             scale.y == 0.0f ? 0.0f : (canvas.y - origin.y) / scale.y};
   }
   // The frame's rectangle in canvas pixels; a negative scale (a flip) still gives a positive size.
-  UIRect CanvasRect() const;
+  Rect CanvasRect() const;
 };
 
 // The layout of a widget node inside its parent's rectangle, in reference pixels. Anchors and
@@ -60,7 +60,7 @@ class RectTransform : public Component {
   // The frame of any node under a canvas (walking up to the nearest canvas; without one, the
   // top node stands for the reference screen).
   static RectFrame FrameOf(const Node& node);
-  static UIRect CanvasRectOf(const Node& node) { return FrameOf(node).CanvasRect(); }
+  static Rect CanvasRectOf(const Node& node) { return FrameOf(node).CanvasRect(); }
 
  private:
   Vec2 _anchorMin{0.5f, 0.5f};

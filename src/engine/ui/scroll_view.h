@@ -28,8 +28,8 @@ class ScrollView : public Widget {
 
  private:
   struct Extent {
-    UIRect viewport;
-    UIRect content;
+    Rect viewport;
+    Rect content;
     float hiddenWidth;
   };
   bool Measure(Extent& extent) const;

@@ -29,9 +29,9 @@ void Selectable::SetSpriteState(SpriteState spriteState) {
   ApplyTransition();
 }
 
-Image* Selectable::TargetGraphic() const {
-  if (Image* target = _targetGraphic.Get()) return target;
-  return GetComponent<Image>();
+UIImage* Selectable::TargetGraphic() const {
+  if (UIImage* target = _targetGraphic.Get()) return target;
+  return GetComponent<UIImage>();
 }
 
 void Selectable::OnEnable() {
@@ -66,8 +66,8 @@ void Selectable::HandlePointerExit(const PointerEvent&) {
 }
 
 void Selectable::ApplyTransition() {
-  Image* target = TargetGraphic();
-  if (Image* previous = _swappedImage.Get(); previous != nullptr && previous != target) {
+  UIImage* target = TargetGraphic();
+  if (UIImage* previous = _swappedImage.Get(); previous != nullptr && previous != target) {
     previous->SetOverrideSprite({});
   }
   _swappedImage = target;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/object.h"
-#include "engine/ui/image.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/widget.h"
 
 namespace engine {
@@ -36,8 +36,8 @@ class Selectable : public Widget {
   const SpriteState& GetSpriteState() const { return _spriteState; }
   void SetSpriteState(SpriteState spriteState);
   // The image whose sprite the transition swaps; unset: the image on this node, if any.
-  Image* TargetGraphic() const;
-  void SetTargetGraphic(Image* image) { _targetGraphic = image; }
+  UIImage* TargetGraphic() const;
+  void SetTargetGraphic(UIImage* image) { _targetGraphic = image; }
 
   bool HandlesPress() const override { return true; }
   void OnEnable() override;
@@ -57,9 +57,9 @@ class Selectable : public Widget {
   bool _pointerInside = false;
   SelectionTransition _transition = SelectionTransition::SPRITE_SWAP;
   SpriteState _spriteState;
-  Handle<Image> _targetGraphic;
+  Handle<UIImage> _targetGraphic;
   // The image this widget last overrode, so that a change of target clears the old one.
-  Handle<Image> _swappedImage;
+  Handle<UIImage> _swappedImage;
 };
 
 }  // namespace engine

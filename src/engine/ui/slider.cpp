@@ -54,7 +54,7 @@ void Slider::HandleDrag(const PointerEvent& event) {
 
 void Slider::SetFromPointer(const PointerEvent& event) {
   if (!IsActiveAndEnabled() || !Interactable()) return;
-  const UIRect rect = CanvasRect();
+  const Rect rect = CanvasRect();
   if (rect.width <= 0.0f) return;
   SetNormalizedValue((event.position.x - rect.x) / rect.width);
 }

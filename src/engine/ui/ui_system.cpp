@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/engine.h"
 #include "engine/core/node.h"
+#include "engine/input/input.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/widget.h"
@@ -40,6 +43,12 @@ bool IsInsideAnotherCanvas(const Canvas& canvas) {
 }  // namespace
 
 void UISystem::AddCanvas(Canvas& canvas) {
+  if (!_drawing) {
+    // The renderer and this system are subsystems of one engine and end together, so the
+    // overlay is never removed.
+    Renderer::Of(canvas.GetNode().GetEngine()).AddOverlay(*this);
+    _drawing = true;
+  }
   RemoveCanvas(canvas);
   _canvases.push_back({&canvas, ++_enableCount});
 }
@@ -111,6 +120,43 @@ bool UISystem::HandlePointer(int pointerId, Vec2 position, PointerPhase phase) {
       break;
   }
   return hit != nullptr;
+}
+
+void UISystem::BeginFrame(Engine& engine) {
+  const Input* input = engine.GetSubsystem<Input>();
+  if (input == nullptr) return;
+  for (const Touch& touch : std::vector<Touch>(input->Touches())) {
+    switch (touch.phase) {
+      case TouchPhase::BEGAN:
+        HandlePointer(touch.id, touch.position, PointerPhase::DOWN);
+        break;
+      case TouchPhase::MOVED:
+        HandlePointer(touch.id, touch.position, PointerPhase::MOVE);
+        break;
+      case TouchPhase::ENDED:
+        HandlePointer(touch.id, touch.position, PointerPhase::UP);
+        break;
+      case TouchPhase::STATIONARY:
+        break;
+    }
+  }
+}
+
+void UISystem::DrawOverlay(RenderContext& context) {
+  const Rect screen = Canvas::ReferenceFrame().CanvasRect();
+  // The clip in force; changed only when the next widget needs another one.
+  Rect clip = screen;
+  for (Canvas* canvas : CanvasesBackToFront()) {
+    WalkCanvas(*canvas, [&](const WidgetPlacement& placement) {
+      if (placement.clip != clip) {
+        if (clip != screen) context.PopClip();
+        clip = placement.clip;
+        if (clip != screen) context.PushClip(clip);
+      }
+      placement.widget->Draw(context, placement.rect, placement.groupAlpha);
+    });
+  }
+  if (clip != screen) context.PopClip();
 }
 
 bool UISystem::IsPointerOnWidget(int pointerId) const {

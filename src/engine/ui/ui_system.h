@@ -7,6 +7,7 @@
 #include "engine/core/object.h"
 #include "engine/core/subsystem.h"
 #include "engine/core/vec.h"
+#include "engine/render/render_context.h"
 #include "engine/ui/pointer_event.h"
 
 namespace engine {
@@ -23,7 +24,10 @@ class Widget;
 // once, up at release, and a click when released over the same widget. Moving a pressed pointer
 // by DRAG_THRESHOLD starts a drag on the nearest widget above the press point that handles
 // drags; if that is another widget, the press is released there and earns no click.
-class UISystem : public Subsystem {
+//
+// Each frame, after the engine's Input has sampled the touches (the mouse included), their
+// phases are fed in here; then the canvases draw, back to front, as the renderer's overlay.
+class UISystem : public Subsystem, public IOverlayDrawer {
  public:
   // In reference pixels.
   static constexpr float DRAG_THRESHOLD = 10.0f;
@@ -41,6 +45,10 @@ class UISystem : public Subsystem {
   bool HandlePointer(int pointerId, Vec2 position, PointerPhase phase);
   // Whether a pointer is down on a widget (so the world should not take it).
   bool IsPointerOnWidget(int pointerId) const;
+
+  // After Input: feeds this frame's touch phases to HandlePointer.
+  void BeginFrame(Engine& engine) override;
+  void DrawOverlay(RenderContext& context) override;
 
  private:
   struct Registration {
@@ -65,6 +73,7 @@ class UISystem : public Subsystem {
   void Hover(Pointer& pointer, const PointerEvent& event, Widget* target);
 
   std::vector<Registration> _canvases;
+  bool _drawing = false;
   std::uint64_t _enableCount = 0;
   std::map<int, Pointer> _pointers;
 };

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-UIRect Widget::CanvasRect() const {
+Rect Widget::CanvasRect() const {
   return RectTransform::CanvasRectOf(GetNode());
 }
 

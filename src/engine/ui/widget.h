@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/render/rect.h"
 #include "engine/ui/listener_list.h"
 #include "engine/ui/pointer_event.h"
-#include "engine/ui/ui_rect.h"
 
 namespace engine {
+
+class RenderContext;
 
 // Base of every UI widget on a canvas. A widget that is a raycast target catches pointers over
 // its node's rectangle, and the pointer's events go to the nearest widget on that node or above
@@ -19,7 +21,7 @@ class Widget : public Component {
   bool RaycastTarget() const { return _raycastTarget; }
   void SetRaycastTarget(bool raycastTarget) { _raycastTarget = raycastTarget; }
   // The node's rectangle in canvas reference pixels.
-  UIRect CanvasRect() const;
+  Rect CanvasRect() const;
 
   ListenerList<const PointerEvent&>& OnPointerDown() { return _onPointerDown; }
   ListenerList<const PointerEvent&>& OnPointerUp() { return _onPointerUp; }
@@ -28,6 +30,9 @@ class Widget : public Component {
   virtual bool HandlesDrag() const { return false; }
   // Whether pointers and drawing below this node are held within its rectangle.
   virtual bool ClipsChildren() const { return false; }
+  // Draws the widget in its rectangle (canvas reference pixels); groupAlpha is what the
+  // enclosing canvas groups multiply its alpha by. Most widgets draw nothing themselves.
+  virtual void Draw(RenderContext&, const Rect&, float) const {}
 
   // Entry points of the UI system: each runs the hook, then, for down and up, the listeners.
   void DeliverPointerDown(const PointerEvent& event);

@@ -4,19 +4,19 @@
 
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_walk.h"
-#include "engine/ui/image.h"
+#include "engine/ui/ui_image.h"
 #include "ui_fixture.h"
 
 namespace {
 
+using engine::Rect;
 using engine::RectTransform;
-using engine::UIRect;
 using engine::Vec2;
 
 struct LayoutCase {
   const char* what;
   Vec2 anchorMin, anchorMax, pivot, sizeDelta, position;
-  UIRect expected;
+  Rect expected;
 };
 
 class LayoutTest : public UIFixture, public ::testing::WithParamInterface<LayoutCase> {};
@@ -72,20 +72,20 @@ TEST_F(CanvasLayoutTest, ScaleActsAroundThePivotAndCarriesToChildren) {
   engine::Node& panel = canvasNode.CreateChild("Panel");
   panel.AddComponent<RectTransform>(Vec2{0.5f, 0.5f}, Vec2{0.5f, 0.5f}, Vec2{200, 100});
   panel.SetLocalScale({2.0f, 0.5f, 1.0f});
-  EXPECT_EQ(RectTransform::CanvasRectOf(panel), (UIRect{368, 295, 400, 50}));
+  EXPECT_EQ(RectTransform::CanvasRectOf(panel), (Rect{368, 295, 400, 50}));
   // A child filling its parent, and one at the parent's top-left corner, 10 px in.
   engine::Node& fill = panel.CreateChild("Fill");
-  EXPECT_EQ(RectTransform::CanvasRectOf(fill), (UIRect{368, 295, 400, 50}));
+  EXPECT_EQ(RectTransform::CanvasRectOf(fill), (Rect{368, 295, 400, 50}));
   engine::Node& corner = Place(panel, "Corner", {10, 10, 20, 20});
-  EXPECT_EQ(RectTransform::CanvasRectOf(corner), (UIRect{388, 300, 40, 10}));
+  EXPECT_EQ(RectTransform::CanvasRectOf(corner), (Rect{388, 300, 40, 10}));
 }
 
 TEST_F(CanvasLayoutTest, TheCanvasIsTheReferenceScreenWhateverItsTransform) {
   canvasNode.SetLocalPosition({300, 300, 0});
   canvasNode.SetLocalScale({3, 3, 1});
   engine::Node& full = canvasNode.CreateChild("Full");
-  EXPECT_EQ(RectTransform::CanvasRectOf(full), (UIRect{0, 0, 1136, 640}));
-  EXPECT_EQ(RectTransform::CanvasRectOf(Place("Box", {10, 20, 30, 40})), (UIRect{10, 20, 30, 40}));
+  EXPECT_EQ(RectTransform::CanvasRectOf(full), (Rect{0, 0, 1136, 640}));
+  EXPECT_EQ(RectTransform::CanvasRectOf(Place("Box", {10, 20, 30, 40})), (Rect{10, 20, 30, 40}));
 }
 
 TEST_F(CanvasLayoutTest, CanvasGroupsMultiplyTheirAlphaDownTheTree) {
@@ -93,8 +93,8 @@ TEST_F(CanvasLayoutTest, CanvasGroupsMultiplyTheirAlphaDownTheTree) {
   auto& screenGroup = screen.AddComponent<engine::CanvasGroup>();
   engine::Node& panel = Place(screen, "Panel", {0, 0, 50, 50});
   panel.AddComponent<engine::CanvasGroup>(0.5f);
-  panel.AddComponent<engine::Image>();
-  screen.AddComponent<engine::Image>();
+  panel.AddComponent<engine::UIImage>();
+  screen.AddComponent<engine::UIImage>();
   screenGroup.SetAlpha(1.7f);
   EXPECT_EQ(screenGroup.Alpha(), 1.0f) << "alpha is clamped";
   screenGroup.SetAlpha(0.4f);

@@ -5,25 +5,25 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
 #include "ui_fixture.h"
 
 namespace {
 
-using engine::Image;
 using engine::PointerPhase;
+using engine::UIImage;
 using engine::Vec2;
 
 using HitTest = UIFixture;
 
 TEST_F(HitTest, PicksTheFrontWidget) {
-  auto& back = Place("Back", {0, 0, 200, 200}).AddComponent<Image>();
+  auto& back = Place("Back", {0, 0, 200, 200}).AddComponent<UIImage>();
   engine::Node& frontNode = Place("Front", {50, 50, 100, 100});
-  auto& front = frontNode.AddComponent<Image>();
+  auto& front = frontNode.AddComponent<UIImage>();
   // A child draws over its parent, and over the parent's earlier siblings.
-  auto& child = Place(frontNode, "Badge", {0, 0, 20, 20}).AddComponent<Image>();
+  auto& child = Place(frontNode, "Badge", {0, 0, 20, 20}).AddComponent<UIImage>();
 
   EXPECT_EQ(ui.Raycast({10, 10}), &back);
   EXPECT_EQ(ui.Raycast({100, 100}), &front);
@@ -32,19 +32,19 @@ TEST_F(HitTest, PicksTheFrontWidget) {
 }
 
 TEST_F(HitTest, PassesOverWhatCannotBeHit) {
-  auto& back = Place("Back", {0, 0, 200, 200}).AddComponent<Image>();
-  Place("Hidden", {0, 0, 200, 200}).AddComponent<Image>().GetNode().SetActive(false);
-  Place("Disabled", {0, 0, 200, 200}).AddComponent<Image>().SetEnabled(false);
-  Place("Decoration", {0, 0, 200, 200}).AddComponent<Image>().SetRaycastTarget(false);
+  auto& back = Place("Back", {0, 0, 200, 200}).AddComponent<UIImage>();
+  Place("Hidden", {0, 0, 200, 200}).AddComponent<UIImage>().GetNode().SetActive(false);
+  Place("Disabled", {0, 0, 200, 200}).AddComponent<UIImage>().SetEnabled(false);
+  Place("Decoration", {0, 0, 200, 200}).AddComponent<UIImage>().SetRaycastTarget(false);
   Place("Label", {0, 0, 200, 200}).AddComponent<engine::Text>("not a target by default");
   EXPECT_EQ(ui.Raycast({100, 100}), &back);
 }
 
 TEST_F(HitTest, TheFrontCanvasComesFirst) {
-  auto& hud = Place("HudButton", {0, 0, 100, 100}).AddComponent<Image>();
+  auto& hud = Place("HudButton", {0, 0, 100, 100}).AddComponent<UIImage>();
   engine::Node& popupNode = engine.CreateNode("Popup");
   auto& popupCanvas = popupNode.AddComponent<engine::Canvas>();
-  auto& popup = Place(popupNode, "PopupPanel", {0, 0, 100, 100}).AddComponent<Image>();
+  auto& popup = Place(popupNode, "PopupPanel", {0, 0, 100, 100}).AddComponent<UIImage>();
   EXPECT_EQ(ui.Raycast({50, 50}), &popup) << "equal orders: the canvas enabled last is in front";
 
   popupCanvas.SetSortingOrder(-1);
@@ -58,10 +58,10 @@ TEST_F(HitTest, TheFrontCanvasComesFirst) {
 }
 
 TEST_F(HitTest, AScrollViewClipsWhatLiesOutsideIt) {
-  auto& behind = Place("Behind", {0, 0, 600, 100}).AddComponent<Image>();
+  auto& behind = Place("Behind", {0, 0, 600, 100}).AddComponent<UIImage>();
   engine::Node& viewNode = Place("Strip", {0, 0, 300, 100});
   viewNode.AddComponent<engine::ScrollView>();
-  auto& cell = Place(viewNode, "FarCell", {350, 0, 100, 100}).AddComponent<Image>();
+  auto& cell = Place(viewNode, "FarCell", {350, 0, 100, 100}).AddComponent<UIImage>();
   EXPECT_EQ(ui.Raycast({400, 50}), &behind);
   cell.GetNode().SetLocalPosition({250, 0, 0});
   EXPECT_EQ(ui.Raycast({260, 50}), &cell);
@@ -71,9 +71,9 @@ TEST_F(HitTest, AScrollViewClipsWhatLiesOutsideIt) {
 class PointerTest : public UIFixture {
  protected:
   void Note(std::string what) { journal.push_back(std::move(what)); }
-  engine::Button& MakeButton(std::string name, engine::UIRect rect) {
+  engine::Button& MakeButton(std::string name, engine::Rect rect) {
     engine::Node& node = Place(name, rect);
-    node.AddComponent<Image>("button");
+    node.AddComponent<UIImage>("button");
     auto& button = node.AddComponent<engine::Button>();
     button.OnClick().AddListener([this, name] { Note(name + " click"); });
     return button;
@@ -82,7 +82,7 @@ class PointerTest : public UIFixture {
 };
 
 TEST_F(PointerTest, DownAndUpOnAPlainImage) {
-  auto& image = Place("TouchArea", {100, 100, 200, 100}).AddComponent<Image>();
+  auto& image = Place("TouchArea", {100, 100, 200, 100}).AddComponent<UIImage>();
   std::vector<engine::PointerEvent> downs, ups;
   image.OnPointerDown().AddListener([&](const engine::PointerEvent& e) { downs.push_back(e); });
   image.OnPointerUp().AddListener([&](const engine::PointerEvent& e) { ups.push_back(e); });
@@ -133,7 +133,7 @@ TEST_F(PointerTest, DraggingAStripTakesThePressFromItsButton) {
   engine::Node& content = Place(viewNode, "Content", {0, 0, 1200, 100});
   view.SetContent(content.GetComponent<engine::RectTransform>());
   engine::Node& cell = Place(content, "Cell", {0, 0, 100, 100});
-  cell.AddComponent<Image>();
+  cell.AddComponent<UIImage>();
   auto& select = cell.AddComponent<engine::Button>();
   select.OnClick().AddListener([this] { Note("select"); });
   select.OnPointerUp().AddListener([this](const engine::PointerEvent&) { Note("select up"); });

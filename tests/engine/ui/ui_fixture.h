@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/render/rect.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
 
 // An engine with one canvas, and helpers to place widget nodes by their canvas rectangle.
@@ -19,14 +19,14 @@ class UIFixture : public ::testing::Test {
         ui(*engine.GetSubsystem<engine::UISystem>()) {}
 
   // A child whose top-left corner sits at (x, y) of its parent's rectangle.
-  static engine::Node& Place(engine::Node& parent, std::string name, engine::UIRect rect) {
+  static engine::Node& Place(engine::Node& parent, std::string name, engine::Rect rect) {
     engine::Node& node = parent.CreateChild(std::move(name));
     node.AddComponent<engine::RectTransform>(engine::Vec2{0.0f, 0.0f}, engine::Vec2{0.0f, 0.0f},
                                              engine::Vec2{rect.width, rect.height});
     node.SetLocalPosition({rect.x, rect.y, 0.0f});
     return node;
   }
-  engine::Node& Place(std::string name, engine::UIRect rect) {
+  engine::Node& Place(std::string name, engine::Rect rect) {
     return Place(canvasNode, std::move(name), rect);
   }
 

@@ -5,25 +5,25 @@
 #include <vector>
 
 #include "engine/ui/button.h"
-#include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/ui_image.h"
 #include "ui_fixture.h"
 
 namespace {
 
-using engine::Image;
 using engine::MOUSE_POINTER_ID;
 using engine::PointerPhase;
 using engine::SelectionState;
+using engine::UIImage;
 using engine::Vec2;
 
 class ButtonTest : public UIFixture {
  protected:
   ButtonTest()
       : node(Place("Button", {100, 100, 200, 80})),
-        image(node.AddComponent<Image>("button")),
+        image(node.AddComponent<UIImage>("button")),
         button(node.AddComponent<engine::Button>()) {
     button.SetSpriteState({"button_hi", "button_down", "button_off"});
     button.OnClick().AddListener([this] { ++clicks; });
@@ -33,7 +33,7 @@ class ButtonTest : public UIFixture {
   static constexpr Vec2 INSIDE{150, 120};
   static constexpr Vec2 OUTSIDE{600, 400};
   engine::Node& node;
-  Image& image;
+  UIImage& image;
   engine::Button& button;
   int clicks = 0;
 };
@@ -94,7 +94,7 @@ TEST_F(ButtonTest, ANonInteractableButtonIgnoresClicks) {
   button.SetInteractable(false);
   Tap(INSIDE);
   EXPECT_EQ(clicks, 1);
-  Place("Cover", {0, 0, 400, 400}).AddComponent<Image>();
+  Place("Cover", {0, 0, 400, 400}).AddComponent<UIImage>();
   button.SetInteractable(true);
   Tap(INSIDE);
   EXPECT_EQ(clicks, 1) << "a panel in front takes the tap";
@@ -115,9 +115,9 @@ using ToggleTest = UIFixture;
 
 TEST_F(ToggleTest, ListenersGetTheNewValueAndTheGraphicFollowsIt) {
   engine::Node& node = Place("SoundButton", {0, 0, 100, 100});
-  node.AddComponent<Image>("sound");
+  node.AddComponent<UIImage>("sound");
   auto& toggle = node.AddComponent<engine::Toggle>();
-  auto& check = Place(node, "Check", {0, 0, 100, 100}).AddComponent<Image>("check");
+  auto& check = Place(node, "Check", {0, 0, 100, 100}).AddComponent<UIImage>("check");
   check.SetRaycastTarget(false);
   toggle.SetGraphic(&check);
   std::vector<bool> heard;

@@ -10,11 +10,12 @@
 namespace engine {
 
 // A sprite, named as in the atlases, stretched over the node's rectangle and tinted by a colour.
-// With no sprite it is a rectangle filled with the colour.
-class Image : public Widget, public IAlphaTarget {
+// With no sprite it is a rectangle filled with the colour. (Named apart from the render part's
+// Image, which is a captured picture.)
+class UIImage : public Widget, public IAlphaTarget {
  public:
-  Image() = default;
-  explicit Image(std::string sprite, Color color = {})
+  UIImage() = default;
+  explicit UIImage(std::string sprite, Color color = {})
       : _sprite(std::move(sprite)), _color(color) {}
 
   const std::string& Sprite() const { return _sprite; }
@@ -27,15 +28,25 @@ class Image : public Widget, public IAlphaTarget {
     return _overrideSprite.empty() ? _sprite : _overrideSprite;
   }
 
+  // A sliced sprite keeps its atlas borders unstretched (panels, buttons of any width).
+  bool Sliced() const { return _sliced; }
+  void SetSliced(bool sliced) { _sliced = sliced; }
+  // Sizes the node's rectangle to the sprite's pixel size, as the atlases give it. False, with
+  // nothing changed, when no renderer knows the sprite.
+  bool SetNativeSize();
+
   Color GetColor() const { return _color; }
   void SetColor(Color color) { _color = color; }
   float Alpha() const override { return _color.a; }
   void SetAlpha(float alpha) override { _color.a = alpha; }
 
+  void Draw(RenderContext& context, const Rect& rect, float groupAlpha) const override;
+
  private:
   std::string _sprite;
   std::string _overrideSprite;
   Color _color;
+  bool _sliced = false;
 };
 
 }  // namespace engine
