@@ -6,6 +6,7 @@
 #include "engine/core/node.h"
 #include "engine/core/sprite_renderer.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/reference_canvas.h"
 #include "engine/render/renderer.h"
@@ -28,6 +29,10 @@ class TestOverlay : public Component, public IOverlayDrawer {
     const Rect button{REFERENCE_WIDTH * 0.5f - 130.0f, REFERENCE_HEIGHT - 120.0f, 260.0f, 80.0f};
     context.DrawSprite("button_normal", button, ink, true);
     context.DrawText("开始 Start", 30.0f, button, TextAnchor::MIDDLE_CENTER, ink);
+    // A marker under every finger (or the pressed mouse) shows where touches land on the canvas.
+    for (const Touch& touch : Input::Of(GetNode().GetEngine()).Touches()) {
+      context.DrawRect(Rect::Centered(touch.position, {24.0f, 24.0f}), {1.0f, 0.9f, 0.0f, 0.8f});
+    }
   }
 };
 
