@@ -134,13 +134,11 @@ std::vector<int32_t> ReadTileData(const json& layer, std::string_view where) {
   return data;
 }
 
-void ReadLayers(const json& owner, std::vector<TiledLayer>& layers);
-
-TiledLayer ReadLayer(const json& entry, std::vector<TiledLayer>& layers) {
+TiledLayer ReadLayer(const json& entry, size_t index) {
   if (!entry.is_object())
-    throw MapError(fmt::format("layer {} is {}, not an object", layers.size(), KindOf(entry)));
+    throw MapError(fmt::format("layer {} is {}, not an object", index, KindOf(entry)));
   TiledLayer layer;
-  layer.name = ReadText(entry, "name", fmt::format("layer {}", layers.size()));
+  layer.name = ReadText(entry, "name", fmt::format("layer {}", index));
   const std::string where = fmt::format("layer \"{}\"", layer.name);
   layer.type = ReadText(entry, "type", where);
   layer.height = ReadInt(entry, "height", 0, where);
@@ -166,7 +164,7 @@ void ReadLayers(const json& owner, std::vector<TiledLayer>& layers) {
   if (!found->is_array())
     throw MapError(fmt::format("\"layers\" is {}, not a list", KindOf(*found)));
   for (const json& entry : *found) {
-    layers.push_back(ReadLayer(entry, layers));
+    layers.push_back(ReadLayer(entry, layers.size()));
     if (entry.contains("layers")) ReadLayers(entry, layers);
   }
 }
