@@ -14,7 +14,11 @@ bool UIImage::SetNativeSize() {
   const std::optional<SpriteInfo> sprite = renderer->FindSprite(ShownSprite());
   if (!sprite) return false;
   auto* layout = GetComponent<RectTransform>();
-  if (layout == nullptr) layout = &GetNode().AddComponent<RectTransform>();
+  if (layout == nullptr) {
+    // Made as the node was laid out without one: filling its parent, pivot at the centre.
+    layout = &GetNode().AddComponent<RectTransform>();
+    layout->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+  }
   // The anchors stay: the size delta makes up the difference to the anchors' span.
   const Node* parent = GetNode().Parent();
   const Vec2 parentSize =
