@@ -67,6 +67,8 @@ void AdsSdk::Tick(double realtime) {
   if (_showing && _autoClose && CloseCountdown() <= 0.0) _showing = false;
 }
 
-void AdsSdk::Reset() { *this = AdsSdk(); }
+void AdsSdk::Reset() {
+  *this = AdsSdk();
+}
 
 }  // namespace engine

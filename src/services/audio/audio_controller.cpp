@@ -1,0 +1,94 @@
+#include "services/audio/audio_controller.h"
+
+#include "engine/audio/audio_listener.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "services/audio/zu_audio_source.h"
+
+void AudioController::Awake() {
+  if (DestroyExtraObjects(*this)) return;
+  EnsureMusicPlayer();
+}
+
+ZuAudioSource* AudioController::CreatePlayer() {
+  engine::Node& node = GetNode().GetEngine().Instantiate(PredefinedAudioObject, &GetNode());
+  ZuAudioSource* source = node.GetComponent<ZuAudioSource>();
+  if (source == nullptr) {
+    engine::Log::Warning("Audio player template [{}] has no ZuAudioSource; adding one",
+                         PredefinedAudioObject.name);
+    source = &node.AddComponent<ZuAudioSource>();
+  }
+  return source;
+}
+
+void AudioController::EnsureMusicPlayer() {
+  if (!BGMSource) BGMSource = CreatePlayer();
+}
+
+std::shared_ptr<const engine::AudioClip> AudioController::GetAudioClip(SoundEnum soundId) const {
+  if (soundId == SoundEnum::NONE) return nullptr;
+  for (const SoundConfig& config : SoundConfigs) {
+    if (config.SoundId == soundId) return config.Clip;
+  }
+  return nullptr;
+}
+
+std::shared_ptr<const engine::AudioClip> AudioController::GetAudioClip(MusicEnum musicId) const {
+  if (musicId == MusicEnum::NONE) return nullptr;
+  for (const MusicConfig& config : MusicConfigs) {
+    if (config.MusicId == musicId) return config.Clip;
+  }
+  return nullptr;
+}
+
+void AudioController::SetEnableSound(bool enable) {
+  if (enable == _enableSound) return;
+  _enableSound = enable;
+  if (!BGMSource) return;
+  if (enable) {
+    BGMSource->Play();
+  } else {
+    BGMSource->Stop();
+  }
+}
+
+ZuAudioSource* AudioController::getFreeSoundSource(SoundEnum soundId) {
+  std::vector<engine::Handle<ZuAudioSource>>& players = soundSources[soundId];
+  std::erase_if(players, [](const engine::Handle<ZuAudioSource>& player) { return !player; });
+  for (const engine::Handle<ZuAudioSource>& player : players) {
+    if (!player->IsPlaying()) return player.Get();
+  }
+  ZuAudioSource* made = CreatePlayer();
+  made->SetSoundId(soundId);
+  players.emplace_back(made);
+  return made;
+}
+
+void AudioController::PlaySound(SoundEnum sound, bool loop) {
+  if (!_enableSound) return;
+  getFreeSoundSource(sound)->Play(loop ? 1 : 0);
+}
+
+void AudioController::PlayMusic(MusicEnum music, bool loop, float volumn) {
+  if (!_enableSound) return;
+  _currentBGM = music;
+  EnsureMusicPlayer();
+  BGMSource->SetMusicId(music);
+  BGMSource->SetVolumn(volumn);
+  BGMSource->Play(loop ? 1 : 0);
+}
+
+void AudioController::StopMuisc() {
+  if (BGMSource) BGMSource->Stop();
+}
+
+void AudioController::PauseMusic(bool pause) {
+  if (BGMSource) BGMSource->Pause(pause);
+}
+
+void AudioController::Pause() {
+  engine::AudioListener::SetPaused(true);
+}
+void AudioController::Resume() {
+  engine::AudioListener::SetPaused(false);
+}

@@ -1,0 +1,91 @@
+#include "services/settings/build_settings.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cctype>
+#include <fstream>
+#include <sstream>
+#include <utility>
+
+namespace {
+
+BuildSettings& CurrentStorage() {
+  static BuildSettings current;
+  return current;
+}
+
+bool ReadText(const nlohmann::json& root, const char* key, std::string& out, std::string& error,
+              const std::string& source) {
+  auto found = root.find(key);
+  if (found == root.end() || !found->is_string()) {
+    error = source + ": \"" + key + "\" is missing or not a text";
+    return false;
+  }
+  out = found->get<std::string>();
+  return true;
+}
+
+}  // namespace
+
+const BuildSettings& BuildSettings::Current() {
+  return CurrentStorage();
+}
+
+void BuildSettings::SetCurrent(BuildSettings settings) {
+  CurrentStorage() = std::move(settings);
+}
+
+bool BuildSettings::IsValidValueStoreKey(const std::string& key) {
+  if (key.size() != 27 || key[16] != '/') return false;
+  for (std::size_t i = 0; i < key.size(); ++i) {
+    if (i != 16 && !std::isdigit(static_cast<unsigned char>(key[i]))) return false;
+  }
+  return true;
+}
+
+bool BuildSettings::Parse(const std::string& text, const std::string& source, BuildSettings& out,
+                          std::string& error) {
+  nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+  if (root.is_discarded() || !root.is_object()) {
+    error = source + ": not a JSON object";
+    return false;
+  }
+  BuildSettings parsed;
+  const std::pair<const char*, std::string*> fields[] = {
+      {"displayTitle", &parsed.displayTitle},
+      {"valueStoreKey", &parsed.valueStoreKey},
+      {"valueStoreDefaultKey", &parsed.valueStoreDefaultKey},
+      {"bannerAdUnitId", &parsed.bannerAdUnitId},
+      {"interstitialAdUnitId", &parsed.interstitialAdUnitId},
+      {"analyticsAppKey", &parsed.analyticsAppKey},
+      {"analyticsAppKeyDebug", &parsed.analyticsAppKeyDebug},
+      {"analyticsChannel", &parsed.analyticsChannel},
+  };
+  for (const auto& [key, target] : fields) {
+    if (!ReadText(root, key, *target, error, source)) return false;
+  }
+  if (!IsValidValueStoreKey(parsed.valueStoreKey)) {
+    error = source + ": \"valueStoreKey\" must be 16 digits, a slash and 10 digits";
+    return false;
+  }
+  if (parsed.valueStoreDefaultKey.empty()) {
+    error = source + ": \"valueStoreDefaultKey\" must not be empty";
+    return false;
+  }
+  out = std::move(parsed);
+  return true;
+}
+
+bool BuildSettings::Load(const std::filesystem::path& file, std::string& error) {
+  std::ifstream input(file, std::ios::binary);
+  if (!input) {
+    error = file.string() + ": cannot be read";
+    return false;
+  }
+  std::stringstream text;
+  text << input.rdbuf();
+  BuildSettings parsed;
+  if (!Parse(text.str(), file.string(), parsed, error)) return false;
+  SetCurrent(std::move(parsed));
+  return true;
+}

@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include "services/settings/build_settings.h"
+
+namespace {
+
+TEST(BuildSettingsTest, TheShippedFileIsValid) {
+  std::string error;
+  ASSERT_TRUE(BuildSettings::Load(SHIPPED_SETTINGS, error)) << error;
+  EXPECT_EQ(BuildSettings::Current().valueStoreKey.size(), 27u);
+}
+
+TEST(BuildSettingsTest, BadFilesAreClearErrors) {
+  const std::string valid =
+      R"({"displayTitle":"D","valueStoreKey":"1234567890123456/1234567890",)"
+      R"("valueStoreDefaultKey":"abcdefgh","bannerAdUnitId":"b","interstitialAdUnitId":"i",)"
+      R"("analyticsAppKey":"k","analyticsAppKeyDebug":"kd","analyticsChannel":"c"})";
+  struct Case {
+    std::string text;
+    std::string expected;
+  } cases[] = {
+      {"{not json", "settings.json: not a JSON object"},
+      {R"({"displayTitle":"D"})", "\"valueStoreKey\" is missing"},
+      {std::string(valid).replace(valid.find("3456/"), 5, "345a/"), "must be 16 digits"},
+  };
+  BuildSettings parsed;
+  std::string error;
+  EXPECT_TRUE(BuildSettings::Parse(valid, "settings.json", parsed, error)) << error;
+  for (const Case& bad : cases) {
+    error.clear();
+    EXPECT_FALSE(BuildSettings::Parse(bad.text, "settings.json", parsed, error));
+    EXPECT_NE(error.find(bad.expected), std::string::npos) << error;
+  }
+  EXPECT_FALSE(BuildSettings::Load("/nonexistent/settings.json", error));
+  EXPECT_NE(error.find("/nonexistent/settings.json"), std::string::npos);
+}
+
+}  // namespace
