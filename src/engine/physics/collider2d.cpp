@@ -1,0 +1,51 @@
+#include "engine/physics/collider2d.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/node.h"
+#include "engine/physics/physics2d.h"
+
+namespace engine {
+
+Collider2D::~Collider2D() {
+  if (_physics == nullptr) return;
+  _physics->RemoveCollider(*this);
+  _physics->ForgetCollider(*this);
+}
+
+void Collider2D::OnEnable() {
+  _physics = &GetNode().GetEngine().GetOrAddSubsystem<Physics2D>();
+  _shapeChanged = true;
+  _physics->AddCollider(*this);
+}
+
+void Collider2D::OnDisable() {
+  _physics->RemoveCollider(*this);
+}
+
+void Collider2D::SetTrigger(bool trigger) {
+  if (trigger == _trigger) return;
+  _trigger = trigger;
+  MarkShapeChanged();
+}
+
+void Collider2D::SetOffset(Vec2 offset) {
+  _offset = offset;
+  MarkShapeChanged();
+}
+
+void Collider2D::SetFriction(float friction) {
+  _friction = friction;
+  MarkShapeChanged();
+}
+
+void Collider2D::SetBounciness(float bounciness) {
+  _bounciness = bounciness;
+  MarkShapeChanged();
+}
+
+Rigidbody2D* Collider2D::AttachedRigidbody() const {
+  if (_physics == nullptr || !IsActiveAndEnabled()) return nullptr;
+  return _physics->FindBodyFor(*this);
+}
+
+}  // namespace engine
