@@ -111,8 +111,12 @@ class MixerAudioVoice : public AudioVoice {
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
   if (!OpenMixer()) {
     Log::Warning("No sound device ({}); trying SDL's dummy audio driver", SDL_GetError());
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-    if (!OpenMixer()) {
+    // Over the SDL_AUDIODRIVER variable too: the driver it names is the one that failed.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const bool opened = OpenMixer();
+    // The next opening tries the real device again.
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (!opened) {
       Log::Warning("No audio output at all ({}); the game stays silent", SDL_GetError());
       return nullptr;
     }

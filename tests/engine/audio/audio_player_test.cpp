@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -185,6 +186,27 @@ TEST(SoundDeviceAudio, PlaysThroughTheMixer) {
   first.Stop();
   EXPECT_FALSE(first.IsPlaying());
   EXPECT_TRUE(second.IsPlaying());
+}
+
+TEST(SoundDeviceAudio, MissingDeviceIsAWarningAndFallsBackToTheDummyDriver) {
+  const char* previous = std::getenv("SDL_AUDIODRIVER");
+  const std::string saved = previous == nullptr ? "" : previous;
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  engine::LogCapture log;
+  engine::AudioSystem::UseSoundDevice();
+  {
+    engine::Engine engine;
+    auto& audio = engine.GetOrAddSubsystem<engine::AudioSystem>();
+    EXPECT_TRUE(log.Contains("No sound device")) << log.Text();
+    EXPECT_FALSE(audio.IsSilent()) << audio.BackendName();
+    EXPECT_STREQ(audio.BackendName(), "dummy");
+  }
+  engine::AudioSystem::UseNullBackend();
+  if (previous == nullptr) {
+    unsetenv("SDL_AUDIODRIVER");
+  } else {
+    setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  }
 }
 
 }  // namespace
