@@ -340,7 +340,6 @@ class Renderer::Impl : public RenderContext {
     frameDrawn = true;
   }
 
-  Engine* engine = nullptr;
   bool videoStarted = false;
   std::unique_ptr<SDL_Window, WindowDestroyer> window;
   std::unique_ptr<SDL_Surface, SurfaceFreer> offscreen;
@@ -364,14 +363,11 @@ Renderer::Renderer() : _impl(std::make_unique<Impl>()) {}
 Renderer::~Renderer() = default;
 
 Renderer& Renderer::Of(Engine& engine) {
-  Renderer& renderer = engine.GetOrAddSubsystem<Renderer>();
-  renderer._impl->engine = &engine;
-  return renderer;
+  return engine.GetOrAddSubsystem<Renderer>();
 }
 
 bool Renderer::OpenWindow(Engine& engine, std::string_view title) {
   if (IsOpen()) return HasWindow();
-  _impl->engine = &engine;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Log::Error("Cannot open a window: {}", SDL_GetError());
     return false;
