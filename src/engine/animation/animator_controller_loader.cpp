@@ -80,7 +80,7 @@ Vec3 ReadVector(const json& value, const std::string& path) {
 
 std::string ReadFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
-  if (!in) throw FileFault{"(file)", "cannot be opened"};
+  if (!in) throw FileFault{"", "cannot be opened"};
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
@@ -90,7 +90,7 @@ json ParseText(std::string_view text) {
   try {
     return json::parse(text);
   } catch (const json::parse_error& error) {
-    throw FileFault{"(text)", std::string("is not valid JSON: ") + error.what()};
+    throw FileFault{"", std::string("is not valid JSON: ") + error.what()};
   }
 }
 
