@@ -29,6 +29,7 @@ class Slider : public Selectable {
   void SetHandleRect(RectTransform* handle);
 
   bool HandlesDrag() const override { return true; }
+  bool DragsAtOnce() const override { return true; }
   void OnEnable() override;
 
  protected:

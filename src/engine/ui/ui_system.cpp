@@ -180,7 +180,8 @@ void UISystem::Press(Pointer& pointer, const PointerEvent& event, Widget* hit) {
 void UISystem::Move(Pointer& pointer, const PointerEvent& event, Widget* hit) {
   if (pointer.down && !pointer.dragging) {
     Widget* candidate = pointer.dragCandidate.Get();
-    if (IsLive(candidate) && Distance(event.position, pointer.pressPosition) >= DRAG_THRESHOLD) {
+    const float threshold = IsLive(candidate) && candidate->DragsAtOnce() ? 0.0f : DRAG_THRESHOLD;
+    if (IsLive(candidate) && Distance(event.position, pointer.pressPosition) >= threshold) {
       pointer.dragging = true;
       Widget* pressed = pointer.pressed.Get();
       if (pressed != nullptr && pressed != candidate) {

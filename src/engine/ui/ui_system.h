@@ -22,8 +22,9 @@ class Widget;
 //
 // A press goes to the nearest widget handling presses on the hit node or above it: down at
 // once, up at release, and a click when released over the same widget. Moving a pressed pointer
-// by DRAG_THRESHOLD starts a drag on the nearest widget above the press point that handles
-// drags; if that is another widget, the press is released there and earns no click.
+// by DRAG_THRESHOLD (at once for widgets that drag at once) starts a drag on the nearest widget
+// above the press point that handles drags; if that is another widget, the press is released there
+// and earns no click.
 //
 // Each frame, after the engine's Input has sampled the touches (the mouse included), their
 // phases are fed in here; then the canvases draw, back to front, as the renderer's overlay.

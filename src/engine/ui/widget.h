@@ -28,6 +28,9 @@ class Widget : public Component {
 
   virtual bool HandlesPress() const { return _onPointerDown.Count() + _onPointerUp.Count() > 0; }
   virtual bool HandlesDrag() const { return false; }
+  // A widget that follows the pointer from the first movement (a slider's handle) skips the
+  // drag threshold that keeps a shaky tap a tap.
+  virtual bool DragsAtOnce() const { return false; }
   // Whether pointers and drawing below this node are held within its rectangle.
   virtual bool ClipsChildren() const { return false; }
   // Draws the widget in its rectangle (canvas reference pixels); groupAlpha is what the

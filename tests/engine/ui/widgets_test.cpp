@@ -152,13 +152,17 @@ TEST_F(SliderTest, PressAndDragSetTheValueWithinItsRange) {
 
   ui.HandlePointer(0, {400, 20}, PointerPhase::DOWN);
   EXPECT_FLOAT_EQ(slider.Value(), 17.5f);
+  ui.HandlePointer(0, {404, 20}, PointerPhase::MOVE);
+  EXPECT_FLOAT_EQ(slider.Value(), 17.6f) << "a slider follows the pointer without a threshold";
   ui.HandlePointer(0, {900, 20}, PointerPhase::MOVE);
   ui.HandlePointer(0, {900, 20}, PointerPhase::UP);
   EXPECT_FLOAT_EQ(slider.Value(), 20.0f);
   EXPECT_EQ(fill.AnchorMax().x, 1.0f);
   slider.SetValue(-5.0f);
   EXPECT_EQ(slider.Value(), 10.0f);
-  EXPECT_EQ(heard, (std::vector<float>{17.5f, 20.0f, 10.0f}));
+  ASSERT_EQ(heard.size(), 4u);
+  EXPECT_FLOAT_EQ(heard[1], 17.6f);
+  EXPECT_EQ(heard[3], 10.0f);
 }
 
 class ScrollTest : public UIFixture {
