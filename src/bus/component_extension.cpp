@@ -59,11 +59,13 @@ engine::Routine ComponentExtension::TestAnimationEnd(engine::Handle<engine::Anim
                                                      std::string stateName,
                                                      AnimationEndCallback actionOnEnd) {
   co_await engine::WaitForEndOfFrame{};
-  co_await engine::WaitUntil{[animator, stateName] {
+  // Named, not a temporary: GCC 12 destroys a temporary awaitable's captures twice.
+  const engine::WaitUntil stateOver{[animator, &stateName] {
     if (!animator) return true;
     const engine::AnimatorStateInfo state = animator->GetCurrentAnimatorStateInfo(0);
     return !(state.IsName(stateName) && state.normalizedTime < 1.0);
   }};
+  co_await stateOver;
   const engine::AnimatorStateInfo state =
       animator ? animator->GetCurrentAnimatorStateInfo(0) : engine::AnimatorStateInfo{};
   engine::Log::Debug("{0} time: {1}", stateName, state.normalizedTime);

@@ -33,7 +33,7 @@ struct AnimatorCondition {
 // time, the source state's normalized time has reached it. Switches are immediate (no blending).
 struct AnimatorTransition {
   std::string destination;
-  std::vector<AnimatorCondition> conditions;
+  std::vector<AnimatorCondition> conditions{};
   bool hasExitTime = false;
   float exitTime = 1.0f;
   // For transitions from any state: whether it may restart the state it leads to.
@@ -46,7 +46,7 @@ struct AnimatorState {
   std::shared_ptr<const AnimationClip> clip;
   float speed = 1.0f;
   bool loop = false;
-  std::vector<AnimatorTransition> transitions;
+  std::vector<AnimatorTransition> transitions{};
 
   float Length() const;
 };
