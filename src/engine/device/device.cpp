@@ -22,8 +22,6 @@ struct DeviceState {
   int screenWidth = DEFAULT_SCREEN_WIDTH;
   int screenHeight = DEFAULT_SCREEN_HEIGHT;
   std::filesystem::path dataFolderOverride;
-  // The folder last made sure of, so saving often does not ask the disk every time.
-  std::filesystem::path createdDataFolder;
 };
 
 DeviceState& State() {
@@ -93,8 +91,8 @@ std::filesystem::path Device::DataFolderLocation() {
 }
 
 std::optional<std::filesystem::path> Device::PersistentDataPath() {
+  // Made sure of at every call: a test or the player may have removed it meanwhile.
   std::filesystem::path folder = DataFolderLocation();
-  if (folder == State().createdDataFolder) return folder;
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (!error && !std::filesystem::is_directory(folder, error)) {
@@ -104,7 +102,6 @@ std::optional<std::filesystem::path> Device::PersistentDataPath() {
     Log::Error("Cannot create the data folder {}: {}", folder.string(), error.message());
     return std::nullopt;
   }
-  State().createdDataFolder = folder;
   return folder;
 }
 

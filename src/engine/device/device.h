@@ -34,7 +34,7 @@ class Device {
   // Where saved data lives: the override if set, else $XDG_DATA_HOME/drellin (when absolute) or
   // ~/.local/share/drellin. Does not touch the disk.
   static std::filesystem::path DataFolderLocation();
-  // The data folder, created with its parents on first use. Absent, with an error in the log
+  // The data folder, created with its parents when missing. Absent, with an error in the log
   // naming the folder and the reason, when it cannot be created.
   static std::optional<std::filesystem::path> PersistentDataPath();
   // `--data-dir`: the folder itself is used, without a "drellin" below it. Empty clears.

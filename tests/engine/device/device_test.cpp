@@ -137,6 +137,9 @@ TEST_F(DataFolder, XdgDataHomeGetsADrellinFolderCreatedOnFirstUse) {
   EXPECT_FALSE(std::filesystem::exists(_root / "drellin")) << "only the use creates it";
   EXPECT_EQ(Device::PersistentDataPath(), _root / "drellin");
   EXPECT_TRUE(std::filesystem::is_directory(_root / "drellin"));
+  std::filesystem::remove_all(_root);
+  EXPECT_EQ(Device::PersistentDataPath(), _root / "drellin");
+  EXPECT_TRUE(std::filesystem::is_directory(_root / "drellin")) << "made again when removed";
 
   setenv("XDG_DATA_HOME", "relative/path", 1);
   EXPECT_NE(Device::DataFolderLocation(), std::filesystem::path("relative/path/drellin"))
