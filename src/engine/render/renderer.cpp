@@ -261,10 +261,11 @@ class Renderer::Impl : public RenderContext {
     SDL_RenderSetClipRect(renderer.get(), &clip);
   }
 
-  // The world through the main camera, into the letterbox viewport.
-  void DrawWorld(Engine& engine) {
+  // The world through the main camera, into the letterbox viewport; the camera, or null when
+  // there is none.
+  const Camera* DrawWorld(Engine& engine) {
     Camera* camera = engine.FindFirstActive<Camera>();
-    if (camera == nullptr) return;
+    if (camera == nullptr) return nullptr;
     FillWindowRect(letterbox.viewport, camera->BackgroundColor().WithAlpha(1.0f));
     const Vec3 eye = camera->GetNode().Position();
     const Vec2 viewportSize{letterbox.viewport.width, letterbox.viewport.height};
@@ -316,16 +317,28 @@ class Renderer::Impl : public RenderContext {
       SDL_RenderCopyExF(renderer.get(), resolved->texture, &resolved->source, &area, 0.0, nullptr,
                         static_cast<SDL_RendererFlip>(flip));
     }
+    return camera;
   }
 
-  void DrawFrame(Engine& engine) {
+  void DrawFrame(Engine& engine, Renderer& owner) {
     letterbox = Letterbox::Fit(OutputSize(), REFERENCE_SIZE);
     SDL_RenderSetClipRect(renderer.get(), nullptr);
     SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer.get());
     clipStack.assign(1, ToPixels(letterbox.viewport));
     ApplyClip();
-    DrawWorld(engine);
+    frameDrawn = true;
+    if (const Camera* camera = DrawWorld(engine)) {
+      std::vector<int> ids;
+      for (const auto& [id, listener] : listeners) ids.push_back(id);
+      for (int id : ids) {
+        auto found = listeners.find(id);
+        if (found == listeners.end()) continue;
+        AfterRenderListener listener = found->second;  // a copy: the listener may remove itself
+        listener(owner, *camera);
+      }
+      ApplyClip();
+    }
     std::vector<IOverlayDrawer*> ordered = overlays;
     std::stable_sort(ordered.begin(), ordered.end(), [](IOverlayDrawer* a, IOverlayDrawer* b) {
       return a->OverlayOrder() < b->OverlayOrder();
@@ -337,7 +350,6 @@ class Renderer::Impl : public RenderContext {
     }
     clipStack.clear();
     ApplyClip();
-    frameDrawn = true;
   }
 
   bool videoStarted = false;
@@ -541,16 +553,7 @@ void Renderer::Render(Engine& engine) {
   if (!IsOpen()) return;
   Input* input = HasWindow() ? engine.GetSubsystem<Input>() : nullptr;
   if (input != nullptr && input->GetKeyDown(Key::F11)) SetFullscreen(!IsFullscreen());
-  _impl->DrawFrame(engine);
-
-  std::vector<int> ids;
-  for (const auto& [id, listener] : _impl->listeners) ids.push_back(id);
-  for (int id : ids) {
-    auto found = _impl->listeners.find(id);
-    if (found == _impl->listeners.end()) continue;
-    AfterRenderListener listener = found->second;  // a copy: the listener may remove itself
-    listener(*this);
-  }
+  _impl->DrawFrame(engine, *this);
 
   if (input != nullptr && input->GetKeyDown(Key::F12)) {
     if (!_impl->screenshotFolder) {

@@ -15,6 +15,7 @@
 
 namespace engine {
 
+class Camera;
 class Engine;
 
 // Draws the frame: the world's sprite renderers through the main camera, then the overlay drawers
@@ -54,17 +55,18 @@ class Renderer : public Subsystem {
   void AddOverlay(IOverlayDrawer& drawer);
   void RemoveOverlay(IOverlayDrawer& drawer);
 
-  // Called after each frame is drawn and before it is shown: the moment to ReadPixels.
-  using AfterRenderListener = std::function<void(Renderer&)>;
+  // Called each frame once the camera has drawn the world, before the screen-space overlays:
+  // ReadPixels then sees the scene without the UI on top (a result screen's cover picture).
+  using AfterRenderListener = std::function<void(Renderer&, const Camera&)>;
   int AddAfterRenderListener(AfterRenderListener listener);
   // Legal inside a listener, which may remove itself.
   void RemoveAfterRenderListener(int id);
 
-  // The pixels of a screen rectangle (screen pixels, top-left origin) of the frame just drawn:
-  // inside an after-render listener, or, offscreen, at any time after a frame. The rectangle is
-  // clipped to the screen; empty when nothing was drawn.
+  // The pixels of a screen rectangle (screen pixels, top-left origin) of the frame being drawn:
+  // inside an after-render listener (the world so far), or, offscreen, at any time after a frame
+  // (the whole frame). The rectangle is clipped to the screen; empty when nothing was drawn.
   Image ReadPixels(const PixelRect& screenRect) const;
-  // Writes the whole frame just drawn as PNG (same legality as ReadPixels).
+  // Writes the frame as PNG (same legality as ReadPixels). F12 saves the whole frame.
   bool SaveFrame(const std::filesystem::path& path) const;
   // Where F12 saves screenshots; unset, F12 logs a warning and saves nothing.
   void SetScreenshotFolder(std::filesystem::path folder);

@@ -158,17 +158,20 @@ TEST_F(OffscreenRenderTest, CapturedFrameRegionBecomesASpriteAndAPng) {
   Image captured;
   int calls = 0;
   int listener = 0;
-  listener = renderer.AddAfterRenderListener([&](engine::Renderer& r) {
+  overlay.draw = [](engine::RenderContext& context) {
+    context.DrawRect({0, 0, 1136, 640}, {1, 1, 1, 1});
+  };
+  listener = renderer.AddAfterRenderListener([&](engine::Renderer& r, const engine::Camera&) {
     ++calls;
     captured = r.ReadPixels({514, 300, 110, 40});
     r.RemoveAfterRenderListener(listener);
   });
-  Frame();
+  EXPECT_EQ(Frame().At(541, 320), WHITE) << "the frame has the overlay on top";
   Frame();
   EXPECT_EQ(calls, 1) << "the listener removed itself";
   ASSERT_EQ(captured.width, 110);
   EXPECT_EQ(captured.At(20, 10), RED);
-  EXPECT_EQ(captured.At(90, 10), BLUE);
+  EXPECT_EQ(captured.At(90, 10), BLUE) << "the capture saw the world without the overlay";
   EXPECT_TRUE(renderer.ReadPixels({2000, 0, 10, 10}).Empty()) << "off the screen";
 
   ASSERT_TRUE(renderer.AddImageSprite("cover", captured, {0.5f, 0.5f}, 10.0f));
