@@ -6,7 +6,7 @@
 namespace engine {
 
 void Canvas::OnEnable() {
-  GetNode().GetEngine().GetOrAddSubsystem<UISystem>().AddCanvas(*this);
+  UISystem::Of(GetNode().GetEngine()).AddCanvas(*this);
 }
 
 void Canvas::OnDisable() {

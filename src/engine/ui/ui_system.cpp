@@ -42,6 +42,10 @@ bool IsInsideAnotherCanvas(const Canvas& canvas) {
 
 }  // namespace
 
+UISystem& UISystem::Of(Engine& engine) {
+  return engine.GetOrAddSubsystem<UISystem>();
+}
+
 void UISystem::AddCanvas(Canvas& canvas) {
   if (!_drawing) {
     // The renderer and this system are subsystems of one engine and end together, so the

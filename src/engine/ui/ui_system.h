@@ -13,6 +13,7 @@
 namespace engine {
 
 class Canvas;
+class Engine;
 class Widget;
 
 // The canvases of an engine and the pointers on them. Each pointer event is hit-tested against
@@ -20,11 +21,11 @@ class Widget;
 // earlier ones and of their parent); inactive nodes, disabled widgets, widgets that are no
 // raycast targets and points clipped away by a scroll view are passed over.
 //
-// A press goes to the nearest widget handling presses on the hit node or above it: down at
-// once, up at release, and a click when released over the same widget. Moving a pressed pointer
-// by DRAG_THRESHOLD (at once for widgets that drag at once) starts a drag on the nearest widget
-// above the press point that handles drags; if that is another widget, the press is released there
-// and earns no click.
+// A press goes to the nearest widget that handles presses on the hit node or its ancestors:
+// down at once, up at release, and a click when released over the same widget. Moving a pressed
+// pointer by DRAG_THRESHOLD (at once for widgets that drag at once) starts a drag on the nearest
+// widget that handles drags on the pressed node or its ancestors; if that is another widget, the
+// press is released there and earns no click.
 //
 // Each frame, after the engine's Input has sampled the touches (the mouse included), their
 // phases are fed in here; then the canvases draw, back to front, as the renderer's overlay.
@@ -32,6 +33,9 @@ class UISystem : public Subsystem, public IOverlayDrawer {
  public:
   // In reference pixels.
   static constexpr float DRAG_THRESHOLD = 10.0f;
+
+  // The engine's UI system, made on first use (the first canvas makes it too).
+  static UISystem& Of(Engine& engine);
 
   // Called by canvases as they are enabled and disabled.
   void AddCanvas(Canvas& canvas);
@@ -47,7 +51,9 @@ class UISystem : public Subsystem, public IOverlayDrawer {
   // Whether a pointer is down on a widget (so the world should not take it).
   bool IsPointerOnWidget(int pointerId) const;
 
-  // After Input: feeds this frame's touch phases to HandlePointer.
+  // Right after Input (order -1000) has sampled the frame's touches.
+  int Order() const override { return -900; }
+  // Feeds this frame's touch phases to HandlePointer.
   void BeginFrame(Engine& engine) override;
   void DrawOverlay(RenderContext& context) override;
 
