@@ -4,7 +4,10 @@
 #include <utility>
 
 #include "bus/vek_control_center.h"
+#include "data/game_data.h"
 #include "engine/core/log.h"
+#include "services/adverts/ads_manager.h"
+#include "services/analytics/app_logger.h"
 
 namespace {
 
@@ -15,6 +18,11 @@ GameCounterLinks& links() {
 
 void fire(std::string_view eventName, std::any body) {
   VekControlCenter::Instance().FireEvent(eventName, std::move(body));
+}
+
+template <typename Report>
+void report(Report&& call) {
+  if (AppLogger* logger = AppLogger::Instance()) call(*logger);
 }
 
 }  // namespace
@@ -82,9 +90,8 @@ bool GameCounter::CanRetryByMoney() const {
 }
 
 bool GameCounter::CanRetryByAds() const {
-  if (_rewardedAdsPlayed) return false;
-  if (links().IsVideoAdsReady && links().IsVideoAdsReady()) return true;
-  return links().IsInterstitialReady && links().IsInterstitialReady();
+  return !_rewardedAdsPlayed &&
+         (AdsManager::IsVideoAdsReady() || AdsManager::IsInterstitialReady());
 }
 
 void GameCounter::PickPickup(ActorType pickupType, std::int32_t pickupScore) {
@@ -144,13 +151,13 @@ void GameCounter::RetryByMoney() {
   saved->Inventory().ConsumeMoney(retryPrice());
   saved->SaveInventory(true);
   ++_retryCount;
-  if (links().ReportRetryByMoney) links().ReportRetryByMoney();
+  report([](AppLogger& logger) { logger.RetryByMoney(); });
 }
 
 void GameCounter::RetryByAds() {
   _rewardedAdsPlayed = true;
   ++_retryCount;
-  if (links().ReportRetryByAds) links().ReportRetryByAds();
+  report([](AppLogger& logger) { logger.RetryByAds(); });
 }
 
 void GameCounter::FinishGame() {
@@ -179,6 +186,8 @@ void GameCounter::FinishGame() {
   saved->Save();
   _finished = true;
 
-  if (links().ReportScore) links().ReportScore(_score);
-  if (_newRecord && links().ReportBestScore) links().ReportBestScore(_score);
+  report([this](AppLogger& logger) {
+    logger.ScoreEvent(_score);
+    if (_newRecord) logger.BestScoreEvent(_score);
+  });
 }

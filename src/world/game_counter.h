@@ -9,8 +9,9 @@
 #include "bus/event_names.h"
 #include "bus/singleton_component.h"
 #include "bus/vek_event_observer.h"
-#include "data/game_data.h"
+#include "data/history_data.h"
 
+class GameData;
 class HeroActor;
 
 // What the counter asks of a live shadow. ShadowActor implements it: DelayMove and
@@ -24,20 +25,14 @@ class IShadowActor {
   virtual void Dead() = 0;
 };
 
-// How the counter reaches the parts of the game that own the account, the prices, the adverts,
-// the analytics and the hero. The application plugs them in at start-up (GameCounter::SetLinks);
-// tests plug in their own. An unset link reads as absent: no account, retry price 20, no advert
-// ready, no hero, nothing reported.
+// How the counter reaches what other parts of the game own: the saved account (the
+// application's), the retry price (the data configuration's) and the scene's hero. Their owners
+// plug them in when they start (GameCounter::SetLinks); tests plug in their own. An unset link
+// reads as absent: no account, retry price DEFAULT_RETRY_PRICE, no hero.
 struct GameCounterLinks {
-  std::function<GameData*()> CurrentAccount;          // GameApplication's saved account
-  std::function<std::int32_t()> RetryPrice;           // the data configuration's _RetryPrice
-  std::function<bool()> IsVideoAdsReady;              // the advert service
-  std::function<bool()> IsInterstitialReady;          // the advert service
-  std::function<HeroActor*()> ActiveHero;             // the scene's hero
-  std::function<void()> ReportRetryByMoney;           // analytics item "RetryByMoney"
-  std::function<void()> ReportRetryByAds;             // analytics item "RetryByAds"
-  std::function<void(std::int32_t)> ReportScore;      // analytics score event
-  std::function<void(std::int32_t)> ReportBestScore;  // analytics best-score bucket
+  std::function<GameData*()> CurrentAccount;  // GameApplication::CurrentAccount
+  std::function<std::int32_t()> RetryPrice;   // DataConfig::_RetryPrice, read at each call
+  std::function<HeroActor*()> ActiveHero;     // HeroActor::ActiveHero
 };
 
 // The bookkeeper of one run of one stage: score, counts, the live shadows, the retry rule, and
@@ -79,7 +74,7 @@ class GameCounter : public SingletonComponent<GameCounter>,
   std::int64_t BossKills() const { return _gameData.BossKills; }
   std::int64_t ShadowKills() const { return _gameData.ShadowKills; }
   // This run's counters, in the record type of the lifetime history.
-  const GameData::HistoryData& RunHistory() const { return _gameData; }
+  const HistoryData& RunHistory() const { return _gameData; }
   // Live shadows, oldest first.
   const std::vector<IShadowActor*>& Shadows() const { return _shadows; }
 
@@ -134,7 +129,7 @@ class GameCounter : public SingletonComponent<GameCounter>,
   bool _newLevelRecord = false;
   std::int32_t _pickupPicked = 0;
   std::int32_t _treasurePicked = 0;
-  GameData::HistoryData _gameData;
+  HistoryData _gameData;
   std::vector<IShadowActor*> _shadows;
   std::vector<std::string> _interestedEvents;
 };

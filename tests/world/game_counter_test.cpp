@@ -5,13 +5,21 @@
 #include <any>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
+#include "bus/singleton.h"
 #include "bus/vek_control_center.h"
+#include "data/game_data.h"
+#include "engine/ads/ads_sdk.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/platform/analytics_sdk.h"
 #include "engine/prefs/player_prefs.h"
+#include "services/adverts/ads_manager.h"
+#include "services/analytics/app_logger.h"
 
 namespace {
 
@@ -67,19 +75,13 @@ class GameCounterTest : public ::testing::Test {
          "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(folder);
     ASSERT_TRUE(prefs.Open(folder));
+    engine::AnalyticsSdk::Configure(folder, true);
+    AppLogger::SetSettings({"0123456789abcdef01234567", "fedcba9876543210fedcba98", "Global"});
+    engine::AdsSdk::Shared().Reset();
+    AdsManager::Init();
     GameCounterLinks links;
     links.CurrentAccount = [this] { return &account; };
     links.RetryPrice = [this] { return retryPrice; };
-    links.IsVideoAdsReady = [this] { return videoReady; };
-    links.IsInterstitialReady = [this] { return interstitialReady; };
-    links.ReportRetryByMoney = [this] { reports.push_back("RetryByMoney"); };
-    links.ReportRetryByAds = [this] { reports.push_back("RetryByAds"); };
-    links.ReportScore = [this](std::int32_t score) {
-      reports.push_back("Score " + std::to_string(score));
-    };
-    links.ReportBestScore = [this](std::int32_t score) {
-      reports.push_back("BestScore " + std::to_string(score));
-    };
     GameCounter::SetLinks(std::move(links));
     for (std::string_view name :
          {GameCounter::EVENT_SCORE_UPDATED, GameCounter::EVENT_PICKUP_COUNT_CHANGE,
@@ -93,9 +95,33 @@ class GameCounterTest : public ::testing::Test {
   }
   void TearDown() override {
     GameCounter::SetLinks({});
+    Singleton<AppLogger>::Destroy();
+    engine::AnalyticsSdk::Configure({}, false);
+    engine::AdsSdk::Shared().Reset();
     VekControlCenter::Reset();
     prefs.Close();
     std::filesystem::remove_all(folder);
+  }
+  // What reached analytics: "<call> <id>[ <value>]" per line, the SDK's own start left out.
+  std::vector<std::string> Reports() const {
+    static const std::regex call(R"re("call":"([^"]+)")re");
+    static const std::regex id(R"re("id":"([^"]+)")re");
+    static const std::regex value(R"re("value":(-?[0-9]+))re");
+    std::vector<std::string> reports;
+    std::ifstream file(folder / engine::AnalyticsSdk::FILE_NAME);
+    for (std::string text; std::getline(file, text);) {
+      std::smatch found;
+      if (!std::regex_search(text, found, call) || found[1] == "start") continue;
+      std::string entry = found[1];
+      if (std::regex_search(text, found, id)) entry += " " + found[1].str();
+      if (std::regex_search(text, found, value)) entry += " " + found[1].str();
+      reports.push_back(entry);
+    }
+    return reports;
+  }
+  void MakeAnInterstitialReady() {
+    AdsManager::LoadInterstitial();
+    engine::AdsSdk::Shared().Tick(engine::AdsSdk::LOAD_SECONDS);
   }
   void ScoreWithPickups(int score) {
     for (int i = 0; i < score; ++i) counter->PickPickup(ActorType::PICKUP, 1);
@@ -106,9 +132,6 @@ class GameCounterTest : public ::testing::Test {
   engine::PlayerPrefs prefs;
   GameData account{prefs};
   std::int32_t retryPrice = 35;
-  bool videoReady = false;
-  bool interstitialReady = false;
-  std::vector<std::string> reports;
   EventJournal journal;
   GameCounter* counter = nullptr;
 };
@@ -168,7 +191,7 @@ TEST_F(GameCounterTest, ARetryPaidPartlyFromTheRunLeavesNegativeMoneyUntilTheRun
             (std::vector<std::string>{line(InventoryData::EVENT_MONEY_CHANGE, "i64:-25")}));
   EXPECT_EQ(counter->RetryCount(), 1);
   EXPECT_FALSE(counter->CanRetry());
-  EXPECT_EQ(reports, (std::vector<std::string>{"RetryByMoney"}));
+  EXPECT_EQ(Reports(), (std::vector<std::string>{"item.used RetryByMoney"}));
   EXPECT_FALSE(prefs.HasPendingChanges()) << "the paid retry is flushed to disk at once";
   EXPECT_EQ(
       GameData::Base64StringToObject<InventoryData>(prefs.GetString(GameData::KEY_INVENTORY)).Money,
@@ -197,27 +220,20 @@ TEST_F(GameCounterTest, RetryByMoneyNeedsTheWholePriceIncludingTheUnbankedScore)
 }
 
 TEST_F(GameCounterTest, AnAdvertRetryIsOfferedOnlyWhileNoAdvertIsOwedAndOneIsReady) {
-  struct Case {
-    bool video;
-    bool interstitial;
-    bool offered;
-  };
-  for (const Case& c : {Case{false, false, false}, Case{true, false, true}, Case{false, true, true},
-                        Case{true, true, true}}) {
-    videoReady = c.video;
-    interstitialReady = c.interstitial;
-    EXPECT_EQ(counter->CanRetryByAds(), c.offered) << c.video << c.interstitial;
-  }
+  EXPECT_FALSE(counter->CanRetryByAds()) << "no advert loaded";
+  MakeAnInterstitialReady();
+  EXPECT_TRUE(counter->CanRetryByAds());
 
   counter->RetryByAds();
   EXPECT_FALSE(counter->CanRetryByAds()) << "an advert is owed for the rest of the run";
   EXPECT_TRUE(counter->ShouldPlayRewardedAds());
   EXPECT_EQ(counter->RetryCount(), 1);
-  EXPECT_EQ(reports, (std::vector<std::string>{"RetryByAds"}));
+  EXPECT_FALSE(counter->CanRetry());
+  EXPECT_EQ(Reports(), (std::vector<std::string>{"item.used RetryByAds"}));
 }
 
 TEST_F(GameCounterTest, AnAdvertOwedWithoutARetryAlsoWithdrawsTheAdvertRetry) {
-  videoReady = true;
+  MakeAnInterstitialReady();
   counter->SetRewardedAdsPlayed(true);
   EXPECT_FALSE(counter->CanRetryByAds());
   EXPECT_TRUE(counter->ShouldPlayRewardedAds());
@@ -252,12 +268,12 @@ TEST_F(GameCounterTest, FinishingBanksTheRunOnceAndFlushesEverything) {
   EXPECT_EQ(prefs.GetInt(GameData::KEY_BESTSCORE), 7);
   EXPECT_EQ(GameData::Base64StringToObject<HistoryData>(prefs.GetString(GameData::KEY_HISTORY)),
             account.History());
-  EXPECT_EQ(reports, (std::vector<std::string>{"Score 7", "BestScore 7"}));
+  EXPECT_EQ(Reports(), (std::vector<std::string>{"event.counted Score 7", "event BestScore010"}));
 
   counter->FinishGame();
   EXPECT_EQ(account.Inventory().Money, 107) << "a second finish banks nothing";
   EXPECT_EQ(account.History().Coin, 1007);
-  EXPECT_EQ(reports.size(), 2u);
+  EXPECT_EQ(Reports().size(), 2u);
 }
 
 TEST_F(GameCounterTest, ScoresEqualToTheBestAreNoRecords) {
@@ -274,7 +290,7 @@ TEST_F(GameCounterTest, ScoresEqualToTheBestAreNoRecords) {
   EXPECT_FALSE(counter->NewLevelRecord());
   EXPECT_FALSE(prefs.HasKey(GameData::KEY_BESTSCORE)) << "no best score written";
   EXPECT_EQ(account.GetLevel(2).BestScore, 7);
-  EXPECT_EQ(reports, (std::vector<std::string>{"Score 7"}));
+  EXPECT_EQ(Reports(), (std::vector<std::string>{"event.counted Score 7"}));
 }
 
 TEST_F(GameCounterTest, WithoutAnAccountTheRunStaysOpenAndTheFaultIsLogged) {
@@ -290,10 +306,18 @@ TEST_F(GameCounterTest, WithoutAnAccountTheRunStaysOpenAndTheFaultIsLogged) {
 }
 
 TEST_F(GameCounterTest, ShadowsWaitLongerTheMoreAreAliveAndDieNewestFirst) {
+  // The counter only hands the hero on, so any address stands for it.
+  int heroStandIn = 0;
+  auto* hero = reinterpret_cast<HeroActor*>(&heroStandIn);
+  GameCounterLinks links = GameCounter::Links();
+  links.ActiveHero = [hero] { return hero; };
+  GameCounter::SetLinks(links);
+
   std::vector<FakeShadow*> deaths;
   FakeShadow first(deaths), second(deaths), third(deaths);
   counter->AddShadow(first);
   counter->AddShadow(second);
+  EXPECT_EQ(first.followed, hero);
   EXPECT_FLOAT_EQ(first.followDelay, 1.5f);
   EXPECT_FLOAT_EQ(second.followDelay, 2.5f);
 
