@@ -31,7 +31,8 @@ class RenderContext {
   virtual ~RenderContext() = default;
 
   // Draws a sprite stretched to the rectangle; sliced keeps the sprite's borders at their pixel
-  // size and stretches the middle. An unknown sprite draws as a magenta placeholder.
+  // size and stretches the middle. No sprite (an empty name) fills the rectangle with the colour;
+  // an unknown one draws as a magenta placeholder.
   virtual void DrawSprite(std::string_view sprite, const Rect& rect, Color color,
                           bool sliced = false) = 0;
   virtual void DrawRect(const Rect& rect, Color color) = 0;

@@ -98,6 +98,20 @@ class Renderer::Impl : public RenderContext {
       }
       atlasTextures.emplace_back(texture);
     }
+    for (const auto& [name, entry] : catalog.Entries()) {
+      SDL_Texture* texture = atlasTextures[entry.texture].get();
+      int width = 0;
+      int height = 0;
+      if (texture == nullptr || SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0) {
+        continue;
+      }
+      const PixelRect& region = entry.region;
+      if (region.x < 0 || region.y < 0 || region.x + region.width > width ||
+          region.y + region.height > height) {
+        Log::Error("Sprite \"{}\" lies outside its texture {} ({}x{})", name,
+                   catalog.Textures()[entry.texture].string(), width, height);
+      }
+    }
     text = std::make_unique<TextCache>(*renderer);
     SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
     letterbox = Letterbox::Fit(OutputSize(), REFERENCE_SIZE);
@@ -147,6 +161,10 @@ class Renderer::Impl : public RenderContext {
   void DrawSprite(std::string_view sprite, const Rect& rect, Color color, bool sliced) override {
     if (color.a <= 0.0f) return;
     const Rect target = letterbox.ToWindow(rect);
+    if (sprite.empty()) {
+      FillWindowRect(target, color);
+      return;
+    }
     auto resolved = Resolve(sprite);
     if (!resolved) {
       FillWindowRect(target, PLACEHOLDER_COLOR.WithAlpha(color.a));
@@ -278,7 +296,9 @@ class Renderer::Impl : public RenderContext {
     std::vector<Item> items;
     for (Node* root : engine.RootNodes()) {
       for (SpriteRenderer* sprite : root->GetComponentsInChildren<SpriteRenderer>(false)) {
-        if (!sprite->Enabled() || sprite->GetColor().a <= 0.0f) continue;
+        if (!sprite->Enabled() || sprite->GetColor().a <= 0.0f || sprite->Sprite().empty()) {
+          continue;
+        }
         const Vec3 position = sprite->GetNode().Position();
         items.push_back(
             {{sprite->RenderQueue(), sprite->SortingOrder(), position.z - eye.z, items.size()},

@@ -31,6 +31,7 @@ class SpriteCatalog {
   bool LoadFile(const std::filesystem::path& file);
 
   const Entry* Find(std::string_view name) const;
+  const std::map<std::string, Entry, std::less<>>& Entries() const { return _entries; }
   // Texture files in load order, resolved against their atlas's folder.
   const std::vector<std::filesystem::path>& Textures() const { return _textures; }
   std::size_t Size() const { return _entries.size(); }

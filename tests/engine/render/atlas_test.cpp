@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/asset_paths.h"
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite_catalog.h"
 #include "render_fixture.h"
 
@@ -56,6 +58,17 @@ TEST(AtlasTest, BadAtlasIsReportedWithItsFileAndPathAndSkippedWhole) {
     EXPECT_EQ(catalog.Find("a"), nullptr);
     EXPECT_NE(catalog.Find("two_tone"), nullptr) << "the good atlas still loads";
   }
+}
+
+TEST(AtlasTest, SpriteOutsideItsTextureIsReportedWhenTheTextureLoads) {
+  render_test::AssetFolder assets;
+  assets.WriteFile("atlases/test.json", R"({"texture": "test.png", "sprites": [
+                     {"name": "wide", "x": 100, "y": 0, "w": 100, "h": 10}]})");
+  engine::LogCapture log;
+  engine::Engine engine;
+  ASSERT_TRUE(engine::Renderer::Of(engine).OpenOffscreen());
+  EXPECT_TRUE(log.Contains("\"wide\" lies outside its texture")) << log.Text();
+  EXPECT_TRUE(log.Contains("(170x100)")) << log.Text();
 }
 
 }  // namespace

@@ -97,6 +97,9 @@ TEST_F(OffscreenRenderTest, HigherSortingOrderDrawsInFrontAndAlphaBlends) {
   const Pixel blended = Frame().At(560, 300);
   EXPECT_NEAR(blended.r, 128, 2);
   EXPECT_NEAR(blended.g, 127, 2);
+  pattern.SetSprite("");
+  EXPECT_EQ(Frame().At(560, 300), GREEN) << "a renderer without a sprite draws nothing";
+  pattern.SetSprite("two_tone");
   pattern.GetNode().SetActive(false);
   EXPECT_EQ(Frame().At(560, 300), GREEN) << "an inactive sprite is not drawn";
 }
@@ -116,6 +119,7 @@ TEST_F(OffscreenRenderTest, OverlayDrawsRectsSpritesTextAndClipsOnTheReferenceCa
   overlay.draw = [](engine::RenderContext& context) {
     context.DrawRect({10, 10, 20, 20}, {1, 1, 1, 1});
     context.DrawSprite("no_such_sprite", {100, 10, 20, 20}, {1, 1, 1, 1});
+    context.DrawSprite("", {150, 10, 20, 20}, {0, 0, 1, 1});
     context.DrawSprite("white", {200, 10, 100, 30}, {0, 1, 0, 1}, true);
     context.PushClip({400, 10, 10, 10});
     context.DrawRect({400, 10, 50, 50}, {1, 1, 1, 1});
@@ -128,6 +132,7 @@ TEST_F(OffscreenRenderTest, OverlayDrawsRectsSpritesTextAndClipsOnTheReferenceCa
   EXPECT_EQ(frame.At(15, 15), WHITE);
   EXPECT_EQ(frame.At(35, 15), BLACK);
   EXPECT_EQ(frame.At(110, 20), MAGENTA);
+  EXPECT_EQ(frame.At(160, 20), BLUE) << "no sprite: a plain rectangle of the colour";
   EXPECT_EQ(frame.At(250, 25), GREEN) << "sliced sprite, tinted";
   EXPECT_EQ(frame.At(405, 15), WHITE);
   EXPECT_EQ(frame.At(415, 15), BLACK) << "clipped";
