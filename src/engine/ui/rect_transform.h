@@ -18,10 +18,6 @@ struct RectFrame {
   constexpr Vec2 ToCanvas(Vec2 local) const {
     return {origin.x + local.x * scale.x, origin.y + local.y * scale.y};
   }
-  constexpr Vec2 ToLocal(Vec2 canvas) const {
-    return {scale.x == 0.0f ? 0.0f : (canvas.x - origin.x) / scale.x,
-            scale.y == 0.0f ? 0.0f : (canvas.y - origin.y) / scale.y};
-  }
   // The frame's rectangle in canvas pixels; a negative scale (a flip) still gives a positive size.
   Rect CanvasRect() const;
 };
