@@ -7,12 +7,14 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/log.h"
 
 namespace engine {
 
-// The open mixer. Clips hold it too, so the device closes only after the last clip is freed.
+// The open mixer, one per process and shared by every audio system. Clips and voices hold it,
+// so it closes only after the last of them is gone. Its channels are handed out one per voice.
 class MixerDevice {
  public:
   explicit MixerDevice(std::string driver) : _driver(std::move(driver)) {}
@@ -24,8 +26,21 @@ class MixerDevice {
   MixerDevice& operator=(const MixerDevice&) = delete;
   const std::string& Driver() const { return _driver; }
 
+  int TakeChannel() {
+    if (!_freeChannels.empty()) {
+      const int channel = _freeChannels.back();
+      _freeChannels.pop_back();
+      return channel;
+    }
+    Mix_AllocateChannels(_channelCount + 1);
+    return _channelCount++;
+  }
+  void ReturnChannel(int channel) { _freeChannels.push_back(channel); }
+
  private:
   std::string _driver;
+  std::vector<int> _freeChannels;
+  int _channelCount = 0;
 };
 
 namespace {
@@ -60,11 +75,11 @@ bool OpenMixer() {
 
 class MixerAudioVoice : public AudioVoice {
  public:
-  explicit MixerAudioVoice(MixerAudioBackend& backend)
-      : _backend(backend), _channel(backend.TakeChannel()) {}
+  explicit MixerAudioVoice(std::shared_ptr<MixerDevice> device)
+      : _device(std::move(device)), _channel(_device->TakeChannel()) {}
   ~MixerAudioVoice() override {
     Mix_HaltChannel(_channel);
-    _backend.ReturnChannel(_channel);
+    _device->ReturnChannel(_channel);
   }
   MixerAudioVoice(const MixerAudioVoice&) = delete;
   MixerAudioVoice& operator=(const MixerAudioVoice&) = delete;
@@ -99,16 +114,21 @@ class MixerAudioVoice : public AudioVoice {
   bool IsPlaying() const override { return Mix_Playing(_channel) != 0; }
 
  private:
-  MixerAudioBackend& _backend;
+  std::shared_ptr<MixerDevice> _device;
   int _channel;
   int _volume = MIX_MAX_VOLUME;
   // Keeps the samples alive while the channel may still read them.
   std::shared_ptr<const AudioClip> _clip;
 };
 
+std::weak_ptr<MixerDevice> openDevice;
+
 }  // namespace
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
+  if (std::shared_ptr<MixerDevice> device = openDevice.lock()) {
+    return std::make_unique<MixerAudioBackend>(std::move(device));
+  }
   if (!OpenMixer()) {
     Log::Warning("No sound device ({}); trying SDL's dummy audio driver", SDL_GetError());
     // Over the SDL_AUDIODRIVER variable too: the driver it names is the one that failed.
@@ -122,8 +142,9 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
     }
   }
   const char* driver = SDL_GetCurrentAudioDriver();
-  return std::make_unique<MixerAudioBackend>(
-      std::make_shared<MixerDevice>(driver == nullptr ? "unknown" : driver));
+  auto device = std::make_shared<MixerDevice>(driver == nullptr ? "unknown" : driver);
+  openDevice = device;
+  return std::make_unique<MixerAudioBackend>(std::move(device));
 }
 
 MixerAudioBackend::MixerAudioBackend(std::shared_ptr<MixerDevice> device)
@@ -154,21 +175,7 @@ std::shared_ptr<const AudioClip> MixerAudioBackend::LoadClip(const std::filesyst
 }
 
 std::unique_ptr<AudioVoice> MixerAudioBackend::CreateVoice() {
-  return std::make_unique<MixerAudioVoice>(*this);
-}
-
-int MixerAudioBackend::TakeChannel() {
-  if (!_freeChannels.empty()) {
-    const int channel = _freeChannels.back();
-    _freeChannels.pop_back();
-    return channel;
-  }
-  Mix_AllocateChannels(_channelCount + 1);
-  return _channelCount++;
-}
-
-void MixerAudioBackend::ReturnChannel(int channel) {
-  _freeChannels.push_back(channel);
+  return std::make_unique<MixerAudioVoice>(_device);
 }
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "engine/audio/audio_backend.h"
 
@@ -10,7 +9,7 @@ namespace engine {
 class MixerDevice;
 
 // Plays through SDL_mixer. Every voice owns one mixer channel for its life, so a channel never
-// plays another player's clip.
+// plays another player's clip; backends made while one is open share its device.
 class MixerAudioBackend : public AudioBackend {
  public:
   // Opens the sound device; without one, SDL's dummy driver. Null, with a warning in the log,
@@ -24,13 +23,8 @@ class MixerAudioBackend : public AudioBackend {
                                             std::string name) override;
   std::unique_ptr<AudioVoice> CreateVoice() override;
 
-  int TakeChannel();
-  void ReturnChannel(int channel);
-
  private:
   std::shared_ptr<MixerDevice> _device;
-  std::vector<int> _freeChannels;
-  int _channelCount = 0;
 };
 
 }  // namespace engine

@@ -188,6 +188,27 @@ TEST(SoundDeviceAudio, PlaysThroughTheMixer) {
   EXPECT_TRUE(second.IsPlaying());
 }
 
+TEST(SoundDeviceAudio, TwoEnginesShareTheDeviceWithoutSharingChannels) {
+  TestSoundFolder folder;
+  engine::AudioSystem::UseSoundDevice();
+  engine::Engine first;
+  auto& firstAudio = first.GetOrAddSubsystem<engine::AudioSystem>();
+  engine::Engine second;
+  auto& secondAudio = second.GetOrAddSubsystem<engine::AudioSystem>();
+  engine::AudioSystem::UseNullBackend();
+  if (firstAudio.IsSilent()) GTEST_SKIP() << "no SDL audio driver opens here";
+  const std::string name = folder.WriteWave("tone.wav", 2.0, 44100, 2);
+  auto& firstPlayer = first.CreateNode("a").AddComponent<AudioPlayer>();
+  auto& secondPlayer = second.CreateNode("b").AddComponent<AudioPlayer>();
+  firstPlayer.SetClip(firstAudio.LoadClip(name));
+  secondPlayer.SetClip(secondAudio.LoadClip(name));
+  firstPlayer.Play();
+  secondPlayer.Play();
+  secondPlayer.Stop();
+  EXPECT_TRUE(firstPlayer.IsPlaying());
+  EXPECT_FALSE(secondPlayer.IsPlaying());
+}
+
 TEST(SoundDeviceAudio, MissingDeviceIsAWarningAndFallsBackToTheDummyDriver) {
   const char* previous = std::getenv("SDL_AUDIODRIVER");
   const std::string saved = previous == nullptr ? "" : previous;
