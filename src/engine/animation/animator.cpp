@@ -245,11 +245,10 @@ void Animator::Advance(float deltaTime) {
 void Animator::ApplyClip() {
   const AnimatorState& state = *CurrentState();
   Node& node = GetNode();
-  std::vector<IAlphaTarget*> alphaTargets = node.GetComponents<IAlphaTarget>();
   if (!_defaultsCaptured) {
     _defaultsCaptured = true;
     _defaultScale = node.LocalScale();
-    if (!alphaTargets.empty()) _defaultAlpha = alphaTargets.front()->Alpha();
+    if (auto* target = node.GetComponent<IAlphaTarget>()) _defaultAlpha = target->Alpha();
   }
   // A state without a clip keys nothing, so it shows the defaults of what other states key.
   const AnimationClip* clip = state.clip.get();
@@ -280,7 +279,7 @@ void Animator::ApplyClip() {
   std::optional<float> alpha = clip ? clip->AlphaAt(time) : std::nullopt;
   if (!alpha && _controller->AnimatesAlpha()) alpha = _defaultAlpha;
   if (alpha) {
-    for (IAlphaTarget* target : alphaTargets) target->SetAlpha(*alpha);
+    for (IAlphaTarget* target : node.GetComponents<IAlphaTarget>()) target->SetAlpha(*alpha);
   }
 }
 

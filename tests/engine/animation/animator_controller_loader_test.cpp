@@ -45,8 +45,8 @@ class BadControllerTest : public ::testing::TestWithParam<BadFile> {};
 
 TEST_P(BadControllerTest, GivesOneErrorLineNamingFileAndPath) {
   engine::LogCapture log;
-  auto controller = AnimatorControllerLoader::Parse(GetParam().text, "assets/bad_door.json",
-                                                    ANIMATION_FIXTURES);
+  auto controller =
+      AnimatorControllerLoader::Parse(GetParam().text, "assets/bad_door.json", ANIMATION_FIXTURES);
   EXPECT_EQ(controller, nullptr);
   EXPECT_EQ(std::count(log.Text().begin(), log.Text().end(), '\n'), 1) << log.Text();
   EXPECT_TRUE(log.Contains("assets/bad_door.json")) << log.Text();
@@ -60,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{R"({"parameters": []})", "states: is missing"},
         BadFile{R"({"states": []})", "states: must hold at least one state"},
         BadFile{R"({"states": [{"name": "A"}, {"name": "A"}]})", "states[1].name: repeats"},
-        BadFile{R"({"states": [{"name": "A", "speed": "fast"}]})", "states[0].speed: must be a number"},
+        BadFile{R"({"states": [{"name": "A", "speed": "fast"}]})",
+                "states[0].speed: must be a number"},
         BadFile{R"({"states": [{"name": "A", "transitions": [{"to": "B", "exitTime": 1}]}]})",
                 "states[0].transitions[0].to: names no state: B"},
         BadFile{R"({"states": [{"name": "A", "transitions": [{"to": "A"}]}]})",
@@ -74,16 +75,19 @@ INSTANTIATE_TEST_SUITE_P(
                 "states[0].transitions[0].conditions[0].mode: does not suit"},
         BadFile{R"({"parameters": [{"name": "Go", "type": "int"}], "states": [{"name": "A"}]})",
                 "parameters[0].type: must be bool, float or trigger"},
-        BadFile{R"({"clips": {"c": {"sprites": [[0.5, "a"], [0.2, "b"]]}}, "states": [{"name": "A"}]})",
-                "clips.c.sprites[1][0]: keys must be in time order"},
+        BadFile{
+            R"({"clips": {"c": {"sprites": [[0.5, "a"], [0.2, "b"]]}}, "states": [{"name": "A"}]})",
+            "clips.c.sprites[1][0]: keys must be in time order"},
         BadFile{R"({"clips": {"c": {"alpha": [[0, "opaque"]]}}, "states": [{"name": "A"}]})",
                 "clips.c.alpha[0][1]: must be a number"},
-        BadFile{R"({"states": [{"name": "A", "clip": "nothing"}]})", "states[0].clip: names no clip"},
+        BadFile{R"({"states": [{"name": "A", "clip": "nothing"}]})",
+                "states[0].clip: names no clip"},
         BadFile{R"({"clips": {"c": "clips/missing.json"}, "states": [{"name": "A"}]})",
                 "clips.c: clip file"},
         BadFile{R"({"states": [{"name": "A", "behaviours": [{"type": "NoSuchBehaviour"}]}]})",
                 "states[0].behaviours[0].type: names no registered behaviour"},
-        BadFile{R"({"states": [{"name": "A"}], "defaultState": "B"})", "defaultState: names no state"}));
+        BadFile{R"({"states": [{"name": "A"}], "defaultState": "B"})",
+                "defaultState: names no state"}));
 
 TEST(AnimatorControllerLoaderTest, MissingFileIsAnErrorNamingIt) {
   engine::LogCapture log;
@@ -91,6 +95,19 @@ TEST(AnimatorControllerLoaderTest, MissingFileIsAnErrorNamingIt) {
   EXPECT_TRUE(log.Contains("no_such_door.json: cannot be opened")) << log.Text();
   EXPECT_EQ(AnimatorControllerLoader::LoadClip(ANIMATION_FIXTURES "/no_such_clip.json"), nullptr);
   EXPECT_TRUE(log.Contains("no_such_clip.json")) << log.Text();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AnimatorControllerLoaderTest, GameControllersLoad) {
+  engine::LogCapture log;
+  auto popup = engine::AnimatorControllerLoader::Load(ANIMATION_ASSETS "/screen_popup.json");
+  ASSERT_NE(popup, nullptr) << log.Text();
+  for (const char* state : {"Show", "Hide", "ShowReady", "HideReady"}) {
+    EXPECT_NE(popup->FindState(state), nullptr) << state;
+  }
 }
 
 }  // namespace
