@@ -388,6 +388,8 @@ class Renderer::Impl : public RenderContext {
   Letterbox letterbox;
   std::vector<SDL_Rect> clipStack;
   bool frameDrawn = false;
+  bool drawing = false;
+  std::vector<std::filesystem::path> pendingFrameSaves;
   bool fullscreen = false;
 };
 
@@ -529,7 +531,11 @@ Image Renderer::ReadPixels(const PixelRect& screenRect) const {
   return image;
 }
 
-bool Renderer::SaveFrame(const std::filesystem::path& path) const {
+bool Renderer::SaveFrame(const std::filesystem::path& path) {
+  if (HasWindow() && !_impl->drawing) {
+    _impl->pendingFrameSaves.push_back(path);
+    return true;
+  }
   const Image frame = ReadPixels(ScreenRect());
   if (frame.Empty()) {
     Log::Error("Cannot write {}: no frame has been drawn", path.string());
@@ -573,6 +579,7 @@ void Renderer::Render(Engine& engine) {
   if (!IsOpen()) return;
   Input* input = HasWindow() ? engine.GetSubsystem<Input>() : nullptr;
   if (input != nullptr && input->GetKeyDown(Key::F11)) SetFullscreen(!IsFullscreen());
+  _impl->drawing = true;
   _impl->DrawFrame(engine, *this);
 
   if (input != nullptr && input->GetKeyDown(Key::F12)) {
@@ -583,11 +590,16 @@ void Renderer::Render(Engine& engine) {
       std::tm local{};
       localtime_r(&now, &local);
       const PixelRect screen = ScreenRect();
-      const auto path =
-          ScreenshotFileName(*_impl->screenshotFolder, screen.width, screen.height, local);
-      if (SaveFrame(path)) Log::Info("Screenshot saved: {}", path.string());
+      _impl->pendingFrameSaves.push_back(
+          ScreenshotFileName(*_impl->screenshotFolder, screen.width, screen.height, local));
     }
   }
+  const std::vector<std::filesystem::path> saves = std::move(_impl->pendingFrameSaves);
+  _impl->pendingFrameSaves.clear();
+  for (const auto& path : saves) {
+    if (SaveFrame(path)) Log::Info("Screenshot saved: {}", path.string());
+  }
+  _impl->drawing = false;
   if (HasWindow()) SDL_RenderPresent(_impl->renderer.get());
   if (_impl->text) _impl->text->EndFrame();
 }

@@ -66,8 +66,10 @@ class Renderer : public Subsystem {
   // inside an after-render listener (the world so far), or, offscreen, at any time after a frame
   // (the whole frame). The rectangle is clipped to the screen; empty when nothing was drawn.
   Image ReadPixels(const PixelRect& screenRect) const;
-  // Writes the frame as PNG (same legality as ReadPixels). F12 saves the whole frame.
-  bool SaveFrame(const std::filesystem::path& path) const;
+  // Writes the whole frame as PNG. Offscreen or while drawing it writes the frame at once; in a
+  // window between frames (whose shown frame can no longer be read) it is written when the next
+  // frame has been drawn, and a failure then is logged. False when it cannot be done.
+  bool SaveFrame(const std::filesystem::path& path);
   // Where F12 saves screenshots; unset, F12 logs a warning and saves nothing.
   void SetScreenshotFolder(std::filesystem::path folder);
 
