@@ -82,7 +82,8 @@ TEST_F(ActorAnimationStateTest, ControllerParametersSetTheFlagsAndTheDefaultsHol
   EXPECT_FALSE(set._FireEnterEvent);
   EXPECT_TRUE(set._FireExitEvent);
 
-  const auto& defaults = dynamic_cast<const ActorAnimationState&>(*ActorAnimationState::Create({}));
+  auto madeWithDefaults = ActorAnimationState::Create({});
+  const auto& defaults = dynamic_cast<const ActorAnimationState&>(*madeWithDefaults);
   EXPECT_FALSE(defaults._ActorInParent);
   EXPECT_TRUE(defaults._FireEnterEvent);
   EXPECT_FALSE(defaults._FireExitEvent);

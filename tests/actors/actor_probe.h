@@ -26,6 +26,17 @@ class ProbeActor : public Actor {
     switchState(std::move(state));
   }
 
+  // A state whose entry handler switches on at once and then still reads its own capture, as
+  // handlers that subclasses write may do.
+  void EnterPassingState(std::string name) {
+    auto state = createActorState(name);
+    state->OnEnter = [this, name] {
+      GoAlive();
+      journal.push_back("passed:" + name);
+    };
+    switchState(std::move(state));
+  }
+
  protected:
   void OnEnterBornState() override {
     note("enter");

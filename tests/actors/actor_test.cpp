@@ -193,6 +193,16 @@ TEST_F(ActorTest, AnObserverMaySwitchTheActorWhileItsEntryHandlerRuns) {
   EXPECT_EQ(actor.journal.back(), "update:ALIVE@0.02");
 }
 
+TEST_F(ActorTest, AStateReplacedWhileItsEntryHandlerRunsOutlivesTheHandler) {
+  ProbeActor& actor = MakeActor("actor", 0.0f);
+  Frame();
+  actor.journal.clear();
+  actor.EnterPassingState("TRANSFORM");
+  Frame();
+  EXPECT_EQ(actor.journal, (Journal{"exit:BORN(unready)", "enter:ALIVE(unready)",
+                                    "passed:TRANSFORM", "update:ALIVE@0.02"}));
+}
+
 TEST_F(ActorTest, FlipSetsTheFacingAbsolutelyAndKeepsTheOtherAxes) {
   ProbeActor& actor = MakeActor("actor", 0.0f);
   actor.GetNode().SetLocalScale({1.0f, 2.0f, 3.0f});
