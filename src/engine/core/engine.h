@@ -79,6 +79,9 @@ class Engine {
   bool InFrame() const { return _inFrame; }
   void RunFrame(double realDeltaSeconds);
   void RequestQuit() { _quitRequested = true; }
+  // Frames per second a real-time loop aims at; 0 means as fast as the display allows.
+  int TargetFrameRate() const { return _targetFrameRate; }
+  void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond; }
   bool QuitRequested() const { return _quitRequested; }
 
   // Subsystems, made on first use and kept for the engine's life.
@@ -89,8 +92,9 @@ class Engine {
     T& result = *made;
     _subsystems.emplace(std::type_index(typeid(T)), std::move(made));
     _subsystemOrder.push_back(&result);
-    std::stable_sort(_subsystemOrder.begin(), _subsystemOrder.end(),
-                     [](const Subsystem* a, const Subsystem* b) { return a->Order() < b->Order(); });
+    std::stable_sort(
+        _subsystemOrder.begin(), _subsystemOrder.end(),
+        [](const Subsystem* a, const Subsystem* b) { return a->Order() < b->Order(); });
     return result;
   }
   template <typename T>
@@ -148,6 +152,7 @@ class Engine {
   bool _inFixedStep = false;
   bool _inFrame = false;
   bool _quitRequested = false;
+  int _targetFrameRate = 0;
   Engine* _previousCurrent = nullptr;
 };
 

@@ -57,8 +57,8 @@ bool BuildSettings::Parse(const std::string& text, const std::string& source, Bu
       {"valueStoreDefaultKey", &parsed.valueStoreDefaultKey},
       {"bannerAdUnitId", &parsed.bannerAdUnitId},
       {"interstitialAdUnitId", &parsed.interstitialAdUnitId},
-      {"analyticsAppKey", &parsed.analyticsAppKey},
-      {"analyticsAppKeyDebug", &parsed.analyticsAppKeyDebug},
+      {"analyticsAppKeyAndroid", &parsed.analyticsAppKeyAndroid},
+      {"analyticsAppKeyIos", &parsed.analyticsAppKeyIos},
       {"analyticsChannel", &parsed.analyticsChannel},
   };
   for (const auto& [key, target] : fields) {

@@ -12,8 +12,8 @@ struct BuildSettings {
   std::string valueStoreDefaultKey;
   std::string bannerAdUnitId;
   std::string interstitialAdUnitId;
-  std::string analyticsAppKey;
-  std::string analyticsAppKeyDebug;
+  std::string analyticsAppKeyAndroid;
+  std::string analyticsAppKeyIos;
   std::string analyticsChannel;
 
   // The settings in use; empty until Load succeeds.

@@ -14,7 +14,7 @@ TEST(BuildSettingsTest, BadFilesAreClearErrors) {
   const std::string valid =
       R"({"displayTitle":"D","valueStoreKey":"1234567890123456/1234567890",)"
       R"("valueStoreDefaultKey":"abcdefgh","bannerAdUnitId":"b","interstitialAdUnitId":"i",)"
-      R"("analyticsAppKey":"k","analyticsAppKeyDebug":"kd","analyticsChannel":"c"})";
+      R"("analyticsAppKeyAndroid":"k","analyticsAppKeyIos":"kd","analyticsChannel":"c"})";
   struct Case {
     std::string text;
     std::string expected;

@@ -1,0 +1,95 @@
+#include "app/game_application.h"
+
+#include "app/game_app_commands.h"
+#include "app/game_play_commands.h"
+#include "app/scene_control.h"
+#include "bus/vek_control_center.h"
+#include "data/game_configs.h"
+#include "data/game_data.h"
+#include "data/value_encrypt_manager.h"
+#include "engine/audio/audio_listener.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "services/adverts/ads_manager.h"
+#include "services/analytics/app_logger.h"
+#include "services/quality/quality_manager.h"
+#include "services/replay/replay_service.h"
+#include "services/settings/build_settings.h"
+
+namespace {
+constexpr int TARGET_FRAME_RATE = 60;
+}
+
+GameApplication::GameApplication() : _gameData(std::make_unique<GameData>()) {}
+
+GameApplication::~GameApplication() = default;
+
+void GameApplication::SetActiveScene(SceneControl* scene) {
+  _activeScene = scene;
+}
+
+void GameApplication::Awake() {
+  if (DestroyExtraObjects(*this)) return;
+  GameAppCommands::RegisterAll();
+  _gameData->Inventory().Init();
+  VekControlCenter::Instance().ExecuteCommand(GameAppCommands::COMMAND_INIT_APP);
+}
+
+void GameApplication::InitApp() {
+  BeforeEverything();
+  engine::AudioListener::SetPaused(false);
+}
+
+void GameApplication::StartApp() {
+  if (QualityManager* quality = QualityManager::Instance()) {
+    quality->SetCurrentQualityLevel(QualityLevel::LOW);
+  }
+}
+
+void GameApplication::BeforeEverything() {
+  engine::Log::SetDebugEnabled(false);
+  ValueEncryptManager::Instance()->SetEncryptionKey(BuildSettings::Current().valueStoreKey);
+  GetNode().GetEngine().SetTargetFrameRate(TARGET_FRAME_RATE);
+  // The tweening library needs no start-up: tweens are made and recycled by the engine.
+  AdsManager::Init();
+  AdsManager::LoadInterstitial();
+  AdsManager::LoadVideoAds();
+  ReplayService::Instance()->InitService();
+  GamePlayCommands::RegisterAll();
+  GameConfigs::Init();
+  _gameData->Init();
+  const BuildSettings& settings = BuildSettings::Current();
+  AppLogger::SetSettings(
+      {settings.analyticsAppKeyIos, settings.analyticsAppKeyAndroid, settings.analyticsChannel});
+  if (AppLogger* logger = AppLogger::Instance()) logger->initOnce();
+}
+
+void GameApplication::LoadScene(const std::string& sceneName, bool activeAfterLoad,
+                                LoadCallback loadCallback) {
+  if (_loadingInProgress) return;
+  _loadingInProgress = true;
+  _loadOperation = GetNode().GetEngine().LoadSceneAsync(sceneName);
+  _loadOperation->allowSceneActivation = activeAfterLoad;
+  if (_loadOperation->failed) {
+    // An unknown scene never arrives to clear the flag; the log already names it.
+    _loadingInProgress = false;
+    return;
+  }
+  if (loadCallback) StartRoutine(ReportLoad(std::move(loadCallback)));
+}
+
+engine::Routine GameApplication::ReportLoad(LoadCallback loadCallback) {
+  while (_loadOperation) {
+    loadCallback(_loadOperation);
+    co_await engine::WaitForNextFrame{};
+  }
+}
+
+void GameApplication::ActivateNextSceneOnLoad(bool activate) {
+  if (_loadOperation) _loadOperation->allowSceneActivation = activate;
+}
+
+void GameApplication::Update() {
+  if (engine::Input::Of(GetNode().GetEngine()).BackKeyDown()) GetNode().GetEngine().RequestQuit();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "bus/singleton_component.h"
+#include "engine/core/object.h"
+
+class GameData;
+class SceneControl;
+namespace engine {
+struct SceneLoad;
+}
+
+// The one application object: survives every scene change, owns the player's saved data for the
+// life of the process, runs the start-up sequence once, loads scenes on request and quits on the
+// back key.
+class GameApplication : public SingletonComponent<GameApplication> {
+ public:
+  using LoadCallback = std::function<void(const std::shared_ptr<engine::SceneLoad>&)>;
+
+  GameApplication();
+  ~GameApplication() override;
+
+  GameData& CurrentAccount() const { return *_gameData; }
+  SceneControl* ActiveScene() const { return _activeScene.Get(); }
+  // Written only by scene controllers.
+  void SetActiveScene(SceneControl* scene);
+
+  // The level chosen for the next game scene.
+  std::int32_t SelectLevel = 0;
+  bool LoadingInProgress() const { return _loadingInProgress; }
+  void SetLoadingInProgress(bool loading) { _loadingInProgress = loading; }
+
+  void Awake() override;
+  void Update() override;
+
+  // The action of "Command.GameApp.Init": the start-up sequence, then the sound output goes on.
+  void InitApp();
+  // The action of "Command.GameApp.Start".
+  void StartApp();
+  void BeforeEverything();
+
+  // Starts loading a scene, replacing the current one. While a load is in progress further
+  // requests are dropped.
+  void LoadScene(const std::string& sceneName, bool activeAfterLoad, LoadCallback loadCallback);
+  void ActivateNextSceneOnLoad(bool activate = true);
+
+ private:
+  engine::Routine ReportLoad(LoadCallback loadCallback);
+
+  std::unique_ptr<GameData> _gameData;
+  engine::Handle<SceneControl> _activeScene;
+  std::shared_ptr<engine::SceneLoad> _loadOperation;
+  bool _loadingInProgress = false;
+};
