@@ -4,7 +4,6 @@
 #include <array>
 #include <cctype>
 #include <string>
-#include <utility>
 
 namespace engine {
 namespace {
@@ -12,56 +11,55 @@ namespace {
 struct LanguageCode {
   std::string_view code;  // ISO 639-1, plus the older codes some systems still report
   SystemLanguage language;
-  std::string_view name;
 };
 
 constexpr std::array LANGUAGE_CODES{
-    LanguageCode{"af", SystemLanguage::AFRIKAANS, "Afrikaans"},
-    LanguageCode{"ar", SystemLanguage::ARABIC, "Arabic"},
-    LanguageCode{"eu", SystemLanguage::BASQUE, "Basque"},
-    LanguageCode{"be", SystemLanguage::BELARUSIAN, "Belarusian"},
-    LanguageCode{"bg", SystemLanguage::BULGARIAN, "Bulgarian"},
-    LanguageCode{"ca", SystemLanguage::CATALAN, "Catalan"},
-    LanguageCode{"cs", SystemLanguage::CZECH, "Czech"},
-    LanguageCode{"da", SystemLanguage::DANISH, "Danish"},
-    LanguageCode{"nl", SystemLanguage::DUTCH, "Dutch"},
-    LanguageCode{"en", SystemLanguage::ENGLISH, "English"},
-    LanguageCode{"et", SystemLanguage::ESTONIAN, "Estonian"},
-    LanguageCode{"fo", SystemLanguage::FAROESE, "Faroese"},
-    LanguageCode{"fi", SystemLanguage::FINNISH, "Finnish"},
-    LanguageCode{"fr", SystemLanguage::FRENCH, "French"},
-    LanguageCode{"de", SystemLanguage::GERMAN, "German"},
-    LanguageCode{"el", SystemLanguage::GREEK, "Greek"},
-    LanguageCode{"he", SystemLanguage::HEBREW, "Hebrew"},
-    LanguageCode{"iw", SystemLanguage::HEBREW, "Hebrew"},
-    LanguageCode{"hu", SystemLanguage::HUNGARIAN, "Hungarian"},
-    LanguageCode{"is", SystemLanguage::ICELANDIC, "Icelandic"},
-    LanguageCode{"id", SystemLanguage::INDONESIAN, "Indonesian"},
-    LanguageCode{"in", SystemLanguage::INDONESIAN, "Indonesian"},
-    LanguageCode{"it", SystemLanguage::ITALIAN, "Italian"},
-    LanguageCode{"ja", SystemLanguage::JAPANESE, "Japanese"},
-    LanguageCode{"ko", SystemLanguage::KOREAN, "Korean"},
-    LanguageCode{"lv", SystemLanguage::LATVIAN, "Latvian"},
-    LanguageCode{"lt", SystemLanguage::LITHUANIAN, "Lithuanian"},
-    LanguageCode{"nb", SystemLanguage::NORWEGIAN, "Norwegian"},
-    LanguageCode{"nn", SystemLanguage::NORWEGIAN, "Norwegian"},
-    LanguageCode{"no", SystemLanguage::NORWEGIAN, "Norwegian"},
-    LanguageCode{"pl", SystemLanguage::POLISH, "Polish"},
-    LanguageCode{"pt", SystemLanguage::PORTUGUESE, "Portuguese"},
-    LanguageCode{"ro", SystemLanguage::ROMANIAN, "Romanian"},
-    LanguageCode{"ru", SystemLanguage::RUSSIAN, "Russian"},
-    LanguageCode{"sr", SystemLanguage::SERBO_CROATIAN, "Serbo-Croatian"},
-    LanguageCode{"hr", SystemLanguage::SERBO_CROATIAN, "Serbo-Croatian"},
-    LanguageCode{"bs", SystemLanguage::SERBO_CROATIAN, "Serbo-Croatian"},
-    LanguageCode{"sh", SystemLanguage::SERBO_CROATIAN, "Serbo-Croatian"},
-    LanguageCode{"sk", SystemLanguage::SLOVAK, "Slovak"},
-    LanguageCode{"sl", SystemLanguage::SLOVENIAN, "Slovenian"},
-    LanguageCode{"es", SystemLanguage::SPANISH, "Spanish"},
-    LanguageCode{"sv", SystemLanguage::SWEDISH, "Swedish"},
-    LanguageCode{"th", SystemLanguage::THAI, "Thai"},
-    LanguageCode{"tr", SystemLanguage::TURKISH, "Turkish"},
-    LanguageCode{"uk", SystemLanguage::UKRAINIAN, "Ukrainian"},
-    LanguageCode{"vi", SystemLanguage::VIETNAMESE, "Vietnamese"},
+    LanguageCode{"af", SystemLanguage::AFRIKAANS},
+    LanguageCode{"ar", SystemLanguage::ARABIC},
+    LanguageCode{"eu", SystemLanguage::BASQUE},
+    LanguageCode{"be", SystemLanguage::BELARUSIAN},
+    LanguageCode{"bg", SystemLanguage::BULGARIAN},
+    LanguageCode{"ca", SystemLanguage::CATALAN},
+    LanguageCode{"cs", SystemLanguage::CZECH},
+    LanguageCode{"da", SystemLanguage::DANISH},
+    LanguageCode{"nl", SystemLanguage::DUTCH},
+    LanguageCode{"en", SystemLanguage::ENGLISH},
+    LanguageCode{"et", SystemLanguage::ESTONIAN},
+    LanguageCode{"fo", SystemLanguage::FAROESE},
+    LanguageCode{"fi", SystemLanguage::FINNISH},
+    LanguageCode{"fr", SystemLanguage::FRENCH},
+    LanguageCode{"de", SystemLanguage::GERMAN},
+    LanguageCode{"el", SystemLanguage::GREEK},
+    LanguageCode{"he", SystemLanguage::HEBREW},
+    LanguageCode{"iw", SystemLanguage::HEBREW},
+    LanguageCode{"hu", SystemLanguage::HUNGARIAN},
+    LanguageCode{"is", SystemLanguage::ICELANDIC},
+    LanguageCode{"id", SystemLanguage::INDONESIAN},
+    LanguageCode{"in", SystemLanguage::INDONESIAN},
+    LanguageCode{"it", SystemLanguage::ITALIAN},
+    LanguageCode{"ja", SystemLanguage::JAPANESE},
+    LanguageCode{"ko", SystemLanguage::KOREAN},
+    LanguageCode{"lv", SystemLanguage::LATVIAN},
+    LanguageCode{"lt", SystemLanguage::LITHUANIAN},
+    LanguageCode{"nb", SystemLanguage::NORWEGIAN},
+    LanguageCode{"nn", SystemLanguage::NORWEGIAN},
+    LanguageCode{"no", SystemLanguage::NORWEGIAN},
+    LanguageCode{"pl", SystemLanguage::POLISH},
+    LanguageCode{"pt", SystemLanguage::PORTUGUESE},
+    LanguageCode{"ro", SystemLanguage::ROMANIAN},
+    LanguageCode{"ru", SystemLanguage::RUSSIAN},
+    LanguageCode{"sr", SystemLanguage::SERBO_CROATIAN},
+    LanguageCode{"hr", SystemLanguage::SERBO_CROATIAN},
+    LanguageCode{"bs", SystemLanguage::SERBO_CROATIAN},
+    LanguageCode{"sh", SystemLanguage::SERBO_CROATIAN},
+    LanguageCode{"sk", SystemLanguage::SLOVAK},
+    LanguageCode{"sl", SystemLanguage::SLOVENIAN},
+    LanguageCode{"es", SystemLanguage::SPANISH},
+    LanguageCode{"sv", SystemLanguage::SWEDISH},
+    LanguageCode{"th", SystemLanguage::THAI},
+    LanguageCode{"tr", SystemLanguage::TURKISH},
+    LanguageCode{"uk", SystemLanguage::UKRAINIAN},
+    LanguageCode{"vi", SystemLanguage::VIETNAMESE},
 };
 
 std::string Lowered(std::string_view text) {
@@ -100,23 +98,6 @@ SystemLanguage LanguageFromLocale(std::string_view locale) {
     if (entry.code == language) return entry.language;
   }
   return SystemLanguage::UNKNOWN;
-}
-
-std::string_view SystemLanguageName(SystemLanguage language) {
-  switch (language) {
-    case SystemLanguage::UNKNOWN:
-      return "Unknown";
-    case SystemLanguage::CHINESE_SIMPLIFIED:
-      return "Chinese (Simplified)";
-    case SystemLanguage::CHINESE_TRADITIONAL:
-      return "Chinese (Traditional)";
-    default:
-      break;
-  }
-  for (const LanguageCode& entry : LANGUAGE_CODES) {
-    if (entry.language == language) return entry.name;
-  }
-  return "Unknown";
 }
 
 }  // namespace engine

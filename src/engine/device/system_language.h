@@ -55,7 +55,4 @@ enum class SystemLanguage {
 // HK or MO. "C", "POSIX", empty and unknown codes give UNKNOWN.
 SystemLanguage LanguageFromLocale(std::string_view locale);
 
-// A readable English name, for logs.
-std::string_view SystemLanguageName(SystemLanguage language);
-
 }  // namespace engine
