@@ -37,7 +37,6 @@ void AudioPlayer::Play() {
     return;
   }
   Stop();
-  _paused = false;
   if (!_clip) return;
   if (!_voice) {
     _system = &GetNode().GetEngine().GetOrAddSubsystem<AudioSystem>();
