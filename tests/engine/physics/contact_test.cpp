@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <ostream>
 
 #include "physics_fixture.h"
 
@@ -39,7 +40,7 @@ TEST_F(TriggerTest, EnterAndExitArriveOncePerOverlapOnBothSides) {
 }
 
 TEST_F(TriggerTest, ChildTriggerOfABodyReportsToItsNodeAndTheBodyNode) {
-  Box("ground", {0, 0}, {4, 0.5f}).SetTag("Platform");
+  Box("ground", {0, 0}, {8, 0.5f}).SetTag("Platform");
   Node& hero = Box("hero", {0, 1}, {0.5f, 0.5f}, true);
   Node& foot = hero.CreateChild("foot");
   foot.SetLocalPosition({0, -0.3f});
@@ -54,8 +55,28 @@ TEST_F(TriggerTest, ChildTriggerOfABodyReportsToItsNodeAndTheBodyNode) {
   EXPECT_NEAR(foot.Position().y, hero.Position().y - 0.3f, 1e-5f) << "the foot rides along";
   EXPECT_THAT(journal, UnorderedElementsAre("hero trigger+ ground", "foot trigger+ ground",
                                             "hero collision+ ground"));
-  Frames(30);
-  EXPECT_EQ(journal.size(), 3u) << "resting on the ground neither ends nor restarts a contact";
+  auto& body = *hero.GetComponent<Rigidbody2D>();
+  for (int frame = 0; frame < 50; ++frame) {
+    body.SetVelocity({1.3f, body.Velocity().y});
+    Frames(1);
+  }
+  EXPECT_GT(hero.Position().x, 1.0f);
+  EXPECT_EQ(journal.size(), 3u) << "running along the ground neither ends nor restarts a contact";
+}
+
+TEST_F(TriggerTest, ChildTriggerKeepsItsOverlapWhileItsBodyFalls) {
+  Box("shaft", {0, 0}, {2, 40}).GetComponent<Collider2D>()->SetTrigger(true);
+  Node& hero = Floater("hero", {0, 15});
+  hero.GetComponent<Rigidbody2D>()->SetGravityScale(1);
+  Node& foot = hero.CreateChild("foot");
+  foot.SetLocalPosition({0.1f, -0.3f});
+  auto& sensor = foot.AddComponent<BoxCollider2D>();
+  sensor.SetSize({0.4f, 0.2f});
+  sensor.SetTrigger(true);
+  Listen(foot);
+  Frames(80);
+  EXPECT_LT(hero.Position().y, 5.0f);
+  EXPECT_EQ(journal, Journal{"foot trigger+ shaft"});
 }
 
 enum class Ending { DESTROY_NOW, DESTROY_AT_FRAME_END, DEACTIVATE, DISABLE_COLLIDER, SIMULATE_OFF };
@@ -65,6 +86,10 @@ struct EndCase {
   Ending ending;
   bool endZone;  // end the zone instead of the mover
 };
+
+void PrintTo(const EndCase& test, std::ostream* out) {
+  *out << test.name;
+}
 
 class OverlapEndingTest : public TriggerTest, public ::testing::WithParamInterface<EndCase> {};
 
@@ -78,6 +103,7 @@ TEST_P(OverlapEndingTest, TheOtherSideHearsOneExit) {
   journal.clear();
 
   Node& ended = test.endZone ? zone : mover;
+  const std::string endedName = ended.Name();  // the node may be freed below
   const std::string survivor = test.endZone ? "mover" : "zone";
   switch (test.ending) {
     case Ending::DESTROY_NOW:
@@ -97,10 +123,10 @@ TEST_P(OverlapEndingTest, TheOtherSideHearsOneExit) {
       break;
   }
   Frames(5);
-  const std::string exitHeard = survivor + " trigger- " + ended.Name();
+  const std::string exitHeard = survivor + " trigger- " + endedName;
   if (test.ending == Ending::DISABLE_COLLIDER || test.ending == Ending::SIMULATE_OFF) {
     // Only the collider or body is out; the node's own components still listen.
-    EXPECT_THAT(journal, UnorderedElementsAre(exitHeard, ended.Name() + " trigger- " + survivor));
+    EXPECT_THAT(journal, UnorderedElementsAre(exitHeard, endedName + " trigger- " + survivor));
   } else {
     EXPECT_EQ(journal, Journal{exitHeard});
   }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ostream>
 
 #include "physics_fixture.h"
 
@@ -16,6 +17,10 @@ struct Approach {
   float landingNormalY;
   bool reachesAbove;  // its lowest point got above the platform's top at some time
 };
+
+void PrintTo(const Approach& approach, std::ostream* out) {
+  *out << approach.name;
+}
 
 // A 4 x 0.5 platform centred on the origin: its top is at y = 0.25. The mover is a 0.5 box, so
 // resting on top its centre is at y = 0.5.

@@ -1,3 +1,5 @@
+#include <ostream>
+
 #include "physics_fixture.h"
 
 namespace physics_test {
@@ -51,6 +53,10 @@ struct ForceCase {
   Vec2 force;
   bool relative;
 };
+
+void PrintTo(const ForceCase& push, std::ostream* out) {
+  *out << "mass " << push.mass << (push.relative ? ", relative" : "");
+}
 
 class ForceTest : public PhysicsTest, public ::testing::WithParamInterface<ForceCase> {};
 
