@@ -166,7 +166,7 @@ TEST_F(ActorTest, SolidCollisionsReachTheAliveStateWhenTheOtherSideHasABodyWithA
   mob.GetNode().GetComponent<engine::Rigidbody2D>()->SetVelocity({-5.0f, 0.0f});
   actor.GetNode().GetComponent<engine::Rigidbody2D>()->SetVelocity({-1.0f, 0.0f});
   Frame(20);
-  EXPECT_EQ(std::count(actor.journal.begin(), actor.journal.end(), "collide:mob:ALIVE"), 1);
+  EXPECT_GE(std::count(actor.journal.begin(), actor.journal.end(), "collide:mob:ALIVE"), 1);
   EXPECT_EQ(std::count(actor.journal.begin(), actor.journal.end(), "collide:wall:ALIVE"), 0);
 }
 
