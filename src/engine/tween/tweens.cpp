@@ -12,12 +12,14 @@
 namespace engine {
 namespace {
 
+TweenSystem& System(Engine& engine) {
+  return engine.GetOrAddSubsystem<TweenSystem>();
+}
 TweenSystem& System() {
-  return Engine::Current().GetOrAddSubsystem<TweenSystem>();
+  return System(Engine::Current());
 }
 
-TweenRef Start(std::shared_ptr<TweenCore> tween, float duration) {
-  TweenSystem& system = System();
+TweenRef Start(TweenSystem& system, std::shared_ptr<TweenCore> tween, float duration) {
   tween->SetDuration(std::max(0.0f, duration));
   tween->SetEase(system.DefaultEase());
   TweenRef made(tween);
@@ -30,7 +32,7 @@ TweenRef StartValue(Node& node, std::function<T()> get, std::function<void(T)> s
                     float duration) {
   auto tween = std::make_shared<ValueTween<T>>(std::move(get), std::move(set), end);
   tween->Link(node);
-  return Start(std::move(tween), duration);
+  return Start(System(node.GetEngine()), std::move(tween), duration);
 }
 
 }  // namespace
@@ -90,21 +92,22 @@ TweenRef Tweens::FadeAlpha(Component& owner, IAlphaTarget& target, float alpha, 
   auto tween = std::make_shared<ValueTween<float>>(
       [faded] { return faded->Alpha(); }, [faded](float value) { faded->SetAlpha(value); }, alpha);
   tween->Link(owner);
-  return Start(std::move(tween), duration);
+  return Start(System(owner.GetNode().GetEngine()), std::move(tween), duration);
 }
 
 TweenRef Tweens::ShakePosition(Node& node, const ShakeSettings& settings) {
   auto tween = std::make_shared<ShakeTween>(node, settings);
   TweenRef made(tween);
-  System().Add(std::move(tween));
+  System(node.GetEngine()).Add(std::move(tween));
   return made;
 }
 
 TweenRef Tweens::Jump(Node& node, Vec3 end, float jumpPower, int jumps, float duration) {
+  TweenSystem& system = System(node.GetEngine());
   auto tween = std::make_shared<JumpTween>(node, end, jumpPower, jumps, duration);
-  tween->SetEase(System().DefaultEase());
+  tween->SetEase(system.DefaultEase());
   TweenRef made(tween);
-  System().Add(std::move(tween));
+  system.Add(std::move(tween));
   return made;
 }
 
@@ -121,7 +124,7 @@ void Tweens::KillAll(bool complete) {
 }
 
 void Tweens::Kill(const Node& target, bool complete) {
-  if (TweenSystem* system = Engine::Current().GetSubsystem<TweenSystem>()) {
+  if (TweenSystem* system = target.GetEngine().GetSubsystem<TweenSystem>()) {
     system->Kill(target, complete);
   }
 }
