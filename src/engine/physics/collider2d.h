@@ -68,7 +68,7 @@ class Collider2D : public Component {
   Rigidbody2D* _attached = nullptr;
   // What the fixture was built from, to see when the scene has changed it.
   Vec2 _builtOrigin;
-  Vec3 _builtScale;
+  Vec2 _builtScale;
   Vec2 _syncedPosition;  // static colliders: the node position their body was put at
   bool _shapeChanged = true;
   bool _trigger = false;

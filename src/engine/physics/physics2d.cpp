@@ -186,7 +186,7 @@ void Physics2D::SyncFromScene() {
     Rigidbody2D* body = FindBodyFor(*collider);
     const Node& node = collider->GetNode();
     const Vec2 origin = body != nullptr ? OffsetFromAncestor(node, body->GetNode()) : Vec2{};
-    const Vec3 scale = node.LossyScale();
+    const Vec2 scale = node.LossyScale().XY();
     if (collider->_shapeChanged || collider->_fixture == nullptr || body != collider->_attached ||
         origin != collider->_builtOrigin || scale != collider->_builtScale) {
       DestroyFixture(*collider);
@@ -200,7 +200,7 @@ void Physics2D::SyncFromScene() {
   }
 }
 
-void Physics2D::BuildFixture(Collider2D& collider, Rigidbody2D* body, Vec2 origin, Vec3 scale) {
+void Physics2D::BuildFixture(Collider2D& collider, Rigidbody2D* body, Vec2 origin, Vec2 scale) {
   b2Body* target = nullptr;
   if (body != nullptr) {
     target = body->_body;

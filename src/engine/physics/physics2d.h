@@ -35,7 +35,8 @@ class Physics2D : public Subsystem {
 
   // Last in every phase, so contacts ended by other subsystems' end-of-frame work are delivered
   // before the frame frees destroyed objects.
-  int Order() const override { return 1000; }
+  static constexpr int ORDER = 2000;
+  int Order() const override { return ORDER; }
   void AfterFixedUpdate(Engine& engine) override;
   void EndFrame(Engine& engine) override;
 
@@ -69,7 +70,7 @@ class Physics2D : public Subsystem {
 
   // Brings the world up to date with the scene: teleports and fixture rebuilds.
   void SyncFromScene();
-  void BuildFixture(Collider2D& collider, Rigidbody2D* body, Vec2 origin, Vec3 scale);
+  void BuildFixture(Collider2D& collider, Rigidbody2D* body, Vec2 origin, Vec2 scale);
   void DestroyFixture(Collider2D& collider);
   void WriteBodiesToNodes();
   void DeliverContacts();

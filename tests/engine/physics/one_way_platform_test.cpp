@@ -64,6 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
     Approaches, OneWayPlatformTest,
     ::testing::Values(
         Approach{"FallsFromAboveAndLands", true, {0, 2}, {0, 0}, 1, true, 1, 1, true},
+        // 0.5 units a step: Box2D's continuous collision must still find the top.
+        Approach{"FallsFastAndLands", true, {0, 8}, {0, -25}, 1, true, 1, 1, true},
         // Rises 3.3 units: through the platform, then lands on it on the way down.
         Approach{"JumpsUpThroughFromBelowAndLands", true, {0, -1.5f}, {0, 8}, 1, true, 1, 1, true},
         Approach{"WeakJumpFallsBackThrough", true, {0, -0.6f}, {0, 3}, 1, false, 0, 0, false},
