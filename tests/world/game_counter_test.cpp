@@ -303,6 +303,9 @@ TEST_F(GameCounterTest, WithoutAnAccountTheRunStaysOpenAndTheFaultIsLogged) {
   EXPECT_FALSE(counter->Finished());
   EXPECT_TRUE(log.Contains("not banked"));
   EXPECT_EQ(counter->CurrentMoney(), 3);
+  counter->RetryByMoney();
+  EXPECT_EQ(counter->RetryCount(), 0) << "an unpaid retry is not counted";
+  EXPECT_TRUE(log.Contains("retry price cannot be paid"));
 }
 
 TEST_F(GameCounterTest, ShadowsWaitLongerTheMoreAreAliveAndDieNewestFirst) {
