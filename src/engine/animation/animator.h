@@ -20,7 +20,8 @@ enum class AnimatorUpdateMode { NORMAL, UNSCALED_TIME };
 // Plays a controller's state machine on its node (one layer, layer 0): advances the current state,
 // takes transitions, tells state behaviours, and applies the clip to the node's SpriteRenderer,
 // local scale, local position (as an offset) and every IAlphaTarget. Updated by the
-// AnimatorSystem after the components' Update.
+// AnimatorSystem after the components' Update. A disabled animator keeps its state and goes on
+// from it when enabled again.
 class Animator : public Component {
  public:
   Animator() = default;

@@ -397,6 +397,15 @@ std::shared_ptr<RuntimeAnimatorController> AnimatorControllerLoader::Load(
   return Parse(text, resolved.generic_string(), resolved.parent_path());
 }
 
+std::shared_ptr<const RuntimeAnimatorController> AnimatorControllerLoader::Shared(
+    const std::filesystem::path& file) {
+  static std::map<std::string, std::shared_ptr<const RuntimeAnimatorController>> loaded;
+  const std::string key = ResolveAsset(file).lexically_normal().generic_string();
+  auto found = loaded.find(key);
+  if (found == loaded.end()) found = loaded.emplace(key, Load(file)).first;
+  return found->second;
+}
+
 std::shared_ptr<const AnimationClip> AnimatorControllerLoader::LoadClip(
     const std::filesystem::path& file) {
   const std::filesystem::path resolved = ResolveAsset(file);

@@ -40,6 +40,9 @@ class AnimatorControllerLoader {
  public:
   // A relative path resolves below AssetPaths::Root().
   static std::shared_ptr<RuntimeAnimatorController> Load(const std::filesystem::path& file);
+  // Loads a file once and hands every later caller the same controller (or the same null, so a
+  // bad file is reported once). For templates built many times.
+  static std::shared_ptr<const RuntimeAnimatorController> Shared(const std::filesystem::path& file);
   static std::shared_ptr<const AnimationClip> LoadClip(const std::filesystem::path& file);
   // Controller JSON from memory; clip files it names resolve against folder, and errors name
   // sourceName.

@@ -91,6 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AnimatorControllerLoaderTest, MissingFileIsAnErrorNamingIt) {
   engine::LogCapture log;
+  EXPECT_EQ(AnimatorControllerLoader::Shared(ANIMATION_FIXTURES "/no_such_door.json"), nullptr);
+  EXPECT_EQ(AnimatorControllerLoader::Shared(ANIMATION_FIXTURES "/no_such_door.json"), nullptr);
+  EXPECT_EQ(std::count(log.Text().begin(), log.Text().end(), '\n'), 1) << "reported once";
   EXPECT_EQ(AnimatorControllerLoader::Load(ANIMATION_FIXTURES "/no_such_door.json"), nullptr);
   EXPECT_TRUE(log.Contains("no_such_door.json: cannot be opened")) << log.Text();
   EXPECT_EQ(AnimatorControllerLoader::LoadClip(ANIMATION_FIXTURES "/no_such_clip.json"), nullptr);
@@ -105,6 +108,9 @@ TEST(AnimatorControllerLoaderTest, GameControllersLoad) {
   engine::LogCapture log;
   auto popup = engine::AnimatorControllerLoader::Load(ANIMATION_ASSETS "/screen_popup.json");
   ASSERT_NE(popup, nullptr) << log.Text();
+  EXPECT_EQ(
+      engine::AnimatorControllerLoader::Shared(ANIMATION_ASSETS "/screen_popup.json"),
+      engine::AnimatorControllerLoader::Shared(ANIMATION_ASSETS "/../animation/screen_popup.json"));
   for (const char* state : {"Show", "Hide", "ShowReady", "HideReady"}) {
     EXPECT_NE(popup->FindState(state), nullptr) << state;
   }
