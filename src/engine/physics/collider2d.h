@@ -16,7 +16,7 @@ class Rigidbody2D;
 // scales the shape and its offset. A trigger reports overlaps (OnTriggerEnter2D/Exit2D) and pushes
 // nothing; a solid collider reports collisions (OnCollisionEnter2D/Exit2D). A disabled collider,
 // or one on an inactive node, is out of the world: it reports nothing and its contacts end.
-// Contacts go to the components of the collider's node and of its body's node.
+// Contacts go to the enabled components of the collider's node and of its body's node.
 class Collider2D : public Component {
  public:
   ~Collider2D() override;

@@ -27,11 +27,11 @@ struct ContactEvent {
   Vec2 normal;  // from A towards B
 };
 
-// Listens to the world and turns its contacts into events that are delivered outside the step.
-// A solid contact reports its enter only once it has been solved (so a body passing through a
-// one-way collider reports nothing), and its exit only if the enter was reported. Box2D also ends
-// contacts synchronously when a body or fixture is destroyed or disabled; those exits queue here
-// like the others.
+// Internal to the physics part (it exposes Box2D). Listens to the world and turns its contacts into
+// events that are delivered outside the step. A solid contact reports its enter only once it has
+// been solved (so a body passing through a one-way collider reports nothing), and its exit only if
+// the enter was reported. Box2D also ends contacts synchronously when a body or fixture is
+// destroyed or disabled; those exits queue here like the others.
 class ContactBuffer : public b2ContactListener {
  public:
   void BeginContact(b2Contact* contact) override;
@@ -46,7 +46,7 @@ class ContactBuffer : public b2ContactListener {
   void ForgetBody(const Rigidbody2D& body);
 
   // How far a body's lowest point may sink below a one-way collider's top and still land on it:
-  // resting contacts overlap by the shapes' skins and Box2D's slop, about 0.03 units.
+  // resting shapes overlap by Box2D's slop (0.005 units), and deeper for a step on impact.
   static constexpr float ONE_WAY_LANDING_TOLERANCE = 0.05f;
 
  private:
