@@ -184,6 +184,28 @@ TEST_F(AnimatorTest, CodeBehaviourMayDestroyTheNodeItRunsOn) {
   EXPECT_FALSE(handle);
 }
 
+TEST_F(AnimatorTest, BehaviourMaySwapTheControllerWhileItRuns) {
+  auto swapping = LoadDoor();
+  class Swapper : public engine::StateMachineBehaviour {
+   public:
+    explicit Swapper(std::shared_ptr<const engine::RuntimeAnimatorController> next)
+        : _next(std::move(next)) {}
+    void OnStateEnter(Animator& animator, const engine::AnimatorStateInfo&, int) override {
+      animator.SetController(_next);
+      journal.push_back("swapped");
+    }
+
+   private:
+    std::shared_ptr<const engine::RuntimeAnimatorController> _next;
+  };
+  swapping->AddBehaviour("Closed", [next = controller] { return std::make_unique<Swapper>(next); });
+  animator->SetController(swapping);
+  Frames(3);
+  EXPECT_EQ(animator->Controller(), controller);
+  EXPECT_EQ(State(), "Closed");
+  EXPECT_EQ(journal, (std::vector<std::string>{"swapped"}));
+}
+
 TEST_F(AnimatorTest, SwappingControllersStartsTheirDefaultAndResetsParameters) {
   animator->SetBool("Locked", true);
   Frames(2);
