@@ -111,10 +111,6 @@ void Physics2D::SetGravity(Vec2 gravity) {
   for (Rigidbody2D* body : _bodies) body->WakeUp();
 }
 
-int Physics2D::BodyCount() const {
-  return _world->GetBodyCount();
-}
-
 void Physics2D::AfterFixedUpdate(Engine& engine) {
   SyncFromScene();
   _world->Step(static_cast<float>(engine.StepSettings().fixedDeltaTime), VELOCITY_ITERATIONS,

@@ -9,7 +9,6 @@
 #include "engine/core/vec.h"
 #include "engine/physics/raycast_hit2d.h"
 
-class b2Body;
 class b2World;
 
 namespace engine {
@@ -50,9 +49,6 @@ class Physics2D : public Subsystem {
   // Every collider the ray meets within distance, nearest first.
   std::vector<RaycastHit2D> RayCastAll(Vec2 origin, Vec2 direction, float distance,
                                        bool hitTriggers = true);
-
-  // Bodies in the world, static collider bodies included.
-  int BodyCount() const;
 
  private:
   friend class Collider2D;
