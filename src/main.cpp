@@ -6,6 +6,8 @@
 #include <string>
 #include <thread>
 
+#include "content/game_launcher.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/asset_paths.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -18,14 +20,16 @@
 
 namespace {
 
-struct LaunchOptions {
-  bool headless = false;
+struct CommandLine {
+  LaunchOptions launch;
   int frames = 0;
   unsigned seed = 0;
-  bool seedGiven = false;
   std::string dataDir;
   std::string screenshot;
   std::string assets;
+  std::string language;
+  std::string scene;
+  int level = 0;
   bool verbose = false;
 };
 
@@ -38,7 +42,7 @@ void ReportScreenSize(const engine::Renderer& renderer) {
   engine::Device::SetScreenSize(screen.width, screen.height);
 }
 
-int RunHeadless(engine::Engine& engine, const LaunchOptions& options) {
+int RunHeadless(engine::Engine& engine, const CommandLine& options) {
   engine::Renderer* renderer = nullptr;
   if (!options.screenshot.empty()) {
     renderer = &engine::Renderer::Of(engine);
@@ -53,14 +57,14 @@ int RunHeadless(engine::Engine& engine, const LaunchOptions& options) {
   return 0;
 }
 
-int RunWindow(engine::Engine& engine, const LaunchOptions& options) {
+int RunWindow(engine::Engine& engine, const CommandLine& options) {
   engine::Renderer& renderer = engine::Renderer::Of(engine);
   if (!renderer.OpenWindow(engine, "Drellin")) return 1;
+  engine::AudioSystem::UseSoundDevice();
   if (auto dataFolder = engine::Device::PersistentDataPath()) {
     renderer.SetScreenshotFolder(*dataFolder);
   }
   ReportScreenSize(renderer);
-  engine::Input& input = engine::Input::Of(engine);
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   for (int frame = 0; options.frames <= 0 || frame < options.frames; ++frame) {
@@ -68,8 +72,6 @@ int RunWindow(engine::Engine& engine, const LaunchOptions& options) {
     engine.RunFrame(std::chrono::duration<double>(now - last).count());
     last = now;
     ReportScreenSize(renderer);
-    // Escape leaves the game until the screens handle the back key themselves.
-    if (input.BackKeyDown()) engine.RequestQuit();
     if (engine.QuitRequested()) break;
     std::this_thread::sleep_until(now + SHORTEST_FRAME);
   }
@@ -80,9 +82,9 @@ int RunWindow(engine::Engine& engine, const LaunchOptions& options) {
 
 int main(int argc, char** argv) {
   CLI::App app{"Drellin: a 2D arcade platformer", "drellin"};
-  LaunchOptions options;
+  CommandLine options;
   bool showVersion = false;
-  app.add_flag("--headless", options.headless, "Run without a window, on a simulated clock");
+  app.add_flag("--headless", options.launch.headless, "Run without a window, on a simulated clock");
   app.add_option("--frames", options.frames, "Stop after this many frames")
       ->check(CLI::NonNegativeNumber);
   app.add_option("--seed", options.seed, "Seed of the game's random generator");
@@ -93,6 +95,12 @@ int main(int argc, char** argv) {
       ->needs(headless);
   app.add_option("--assets", options.assets, "Folder of the game's data and art")
       ->check(CLI::ExistingDirectory);
+  app.add_option("--level", options.level, "Start straight in this stage")
+      ->check(CLI::NonNegativeNumber);
+  app.add_option("--lang", options.language, "Device language the game sees: zh, zh-tw or en");
+  app.add_flag("--no-ads", options.launch.noAds, "Never load an advert");
+  app.add_flag("--no-analytics", options.launch.noAnalytics, "Write no analytics lines");
+  app.add_option("--scene", options.scene, "Start in a developer scene instead (RenderTest)");
   app.add_flag("--verbose", options.verbose, "Print debug lines");
   app.add_flag("--version", showVersion, "Print the version and exit");
   try {
@@ -104,20 +112,41 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "drellin: %s\n\n%s", error.what(), app.help().c_str());
     return 2;
   }
-  options.seedGiven = app.count("--seed") > 0;
+  if (app.count("--level") > 0) options.launch.level = options.level;
 
   if (showVersion) {
     std::printf("drellin %s\n", engine::APPLICATION_VERSION);
     return 0;
   }
   engine::Log::SetVerbose(options.verbose);
-  if (options.seedGiven) engine::Random::Shared().Seed(options.seed);
+  if (app.count("--seed") > 0) engine::Random::Shared().Seed(options.seed);
+  if (!options.language.empty() && !engine::Device::SetLanguageOverride(options.language)) {
+    std::fprintf(stderr, "drellin: unknown language \"%s\" (use zh, zh-tw or en)\n",
+                 options.language.c_str());
+    return 2;
+  }
   if (!options.dataDir.empty()) engine::Device::SetDataFolderOverride(options.dataDir);
   if (!options.assets.empty()) engine::AssetPaths::SetRoot(options.assets);
 
-  engine::Engine engine;
-  // Until the game brings its own scenes, show what the renderer draws.
-  engine.RegisterScene("RenderTest", engine::BuildRenderTestScene);
-  engine.LoadSceneAsync("RenderTest");
-  return options.headless ? RunHeadless(engine, options) : RunWindow(engine, options);
+  std::string error;
+  if (!PrepareLaunch(options.launch, error)) {
+    std::fprintf(stderr, "drellin: %s\n", error.c_str());
+    return 1;
+  }
+  int status = 0;
+  {
+    engine::Engine engine;
+    if (options.scene == "RenderTest") {
+      engine.RegisterScene("RenderTest", engine::BuildRenderTestScene);
+      engine.LoadSceneAsync("RenderTest");
+    } else if (!options.scene.empty()) {
+      std::fprintf(stderr, "drellin: unknown scene \"%s\"\n", options.scene.c_str());
+      return 2;
+    } else {
+      StartGame(engine, options.launch);
+    }
+    status = options.launch.headless ? RunHeadless(engine, options) : RunWindow(engine, options);
+  }
+  FinishLaunch();
+  return status;
 }

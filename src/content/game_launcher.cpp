@@ -1,0 +1,72 @@
+#include "content/game_launcher.h"
+
+#include "app/game_app_commands.h"
+#include "app/game_application.h"
+#include "app/loading_scene.h"
+#include "bus/vek_control_center.h"
+#include "content/application_scenes.h"
+#include "data/value_encrypt_manager.h"
+#include "engine/ads/ads_sdk.h"
+#include "engine/core/asset_paths.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/device/device.h"
+#include "engine/platform/analytics_sdk.h"
+#include "engine/prefs/player_prefs.h"
+#include "services/settings/build_settings.h"
+#include "tools/io_tools.h"
+
+namespace {
+
+// Starts the first stage once the application object has run its start-up.
+class FirstSceneStarter : public engine::Component {
+ public:
+  explicit FirstSceneStarter(int level) : _level(level) {}
+  void Start() override {
+    GameApplication* app = GameApplication::Instance();
+    if (app == nullptr) {
+      engine::Log::Error("The loading scene carries no application object");
+      return;
+    }
+    app->SelectLevel = _level;
+    VekControlCenter::Instance().ExecuteCommand(GameAppCommands::COMMAND_PLAY_GAME);
+    GetNode().GetEngine().Destroy(GetNode());
+  }
+
+ private:
+  int _level;
+};
+
+}  // namespace
+
+bool PrepareLaunch(const LaunchOptions& options, std::string& error) {
+  const auto settingsFile = engine::AssetPaths::Resolve("settings.json");
+  if (!BuildSettings::Load(settingsFile, error)) return false;
+  const auto dataFolder = engine::Device::PersistentDataPath();
+  if (!dataFolder) {
+    error = "The data folder " + engine::Device::DataFolderLocation().string() +
+            " cannot be created; saved games need it";
+    return false;
+  }
+  // An unreadable store is kept aside and reported by the store itself; the game goes on.
+  engine::PlayerPrefs::Shared().Open(*dataFolder);
+  IOTools::SetDataFolder(*dataFolder);
+  engine::AnalyticsSdk::Configure(*dataFolder, !options.noAnalytics);
+  ValueEncryptManager::SetDebugKey(BuildSettings::Current().valueStoreDefaultKey);
+  engine::AdsSdk::Shared().SetEnabled(!options.noAds);
+  engine::AdsSdk::Shared().SetAutoClose(options.headless);
+  return true;
+}
+
+void StartGame(engine::Engine& engine, const LaunchOptions& options) {
+  RegisterLoadingScene(engine);
+  engine.LoadSceneAsync(LoadingScene::SceneName);
+  // Its first frame comes after the loading scene's start-up, which runs as that scene is built.
+  engine::Node& starter = engine.CreateNode("FirstSceneStarter");
+  engine.DontDestroyOnLoad(starter);
+  starter.AddComponent<FirstSceneStarter>(options.level.value_or(0));
+}
+
+void FinishLaunch() {
+  engine::PlayerPrefs::Shared().Close();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+// What the command line decides about a launch.
+struct LaunchOptions {
+  bool headless = false;
+  bool noAds = false;
+  bool noAnalytics = false;
+  // The stage to start in; without one the game starts in the first stage until the home
+  // screens exist.
+  std::optional<int> level;
+};
+
+// Sets the process up before the first scene: reads the build's settings file, opens the saved
+// data in the data folder and configures the advertising and analytics stand-ins. Returns false
+// with a message for the player when the game cannot start.
+bool PrepareLaunch(const LaunchOptions& options, std::string& error);
+
+// Registers every scene and starts the first: the loading scene (application start-up), then the
+// game scene of the chosen stage.
+void StartGame(engine::Engine& engine, const LaunchOptions& options);
+
+// Stores what is pending; called once when the frame loop has ended.
+void FinishLaunch();
