@@ -26,8 +26,10 @@ void AdsSdk::SetEnabled(bool enabled) {
   }
 }
 
-void AdsSdk::ShowBanner(const std::string& instanceName, float) {
-  if (_enabled) _bannerInstance = instanceName;
+void AdsSdk::ShowBanner(const std::string& instanceName, float verticalMargin) {
+  if (!_enabled) return;
+  _bannerInstance = instanceName;
+  _bannerVerticalMargin = verticalMargin;
 }
 
 void AdsSdk::RemoveBanner(const std::string& instanceName) {

@@ -26,6 +26,8 @@ class AdsSdk {
   void ShowBanner(const std::string& instanceName, float verticalMargin);
   void RemoveBanner(const std::string& instanceName);
   bool BannerShown() const { return !_bannerInstance.empty(); }
+  // Reference pixels between the banner and the bottom edge.
+  float BannerVerticalMargin() const { return _bannerVerticalMargin; }
 
   void LoadInterstitial();
   bool IsInterstitialReady() const { return _interstitialReady; }
@@ -49,6 +51,7 @@ class AdsSdk {
   bool _enabled = true;
   bool _autoClose = false;
   std::string _bannerInstance;
+  float _bannerVerticalMargin = 0.0f;
   bool _loading = false;
   double _loadStartedAt = -1.0;
   bool _interstitialReady = false;

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/object.h"
+#include "engine/core/subsystem.h"
+#include "engine/render/rect.h"
+#include "engine/render/reference_canvas.h"
+#include "engine/render/render_context.h"
+
+namespace engine {
+
+class AdsSdk;
+class Engine;
+class Input;
+class Node;
+
+// Shows the desktop advert stand-in: each frame it advances AdsSdk::Shared() to the engine's real
+// time and draws, on the reference canvas in front of the game's UI, the banner strip at the
+// bottom centre and the interstitial card over a dimmed screen. The card's close button takes a
+// touch (or click) only once the countdown is over, and while the card shows no touch reaches the
+// game's widgets behind it.
+class AdsOverlay : public Subsystem, public IOverlayDrawer {
+ public:
+  // In front of the game's canvases (order 0) and any debug overlay.
+  static constexpr int OVERLAY_ORDER = 1'000'000;
+  static constexpr Rect CARD_RECT{(REFERENCE_WIDTH - 560.0f) * 0.5f,
+                                  (REFERENCE_HEIGHT - 360.0f) * 0.5f, 560.0f, 360.0f};
+  static constexpr Rect CLOSE_BUTTON_RECT{(REFERENCE_WIDTH - 240.0f) * 0.5f,
+                                          CARD_RECT.y + CARD_RECT.height - 96.0f, 240.0f, 72.0f};
+  static constexpr float BANNER_WIDTH = 640.0f;
+  static constexpr float BANNER_HEIGHT = 100.0f;
+
+  // The banner strip, centred at the bottom and raised by the vertical margin.
+  static constexpr Rect BannerRect(float verticalMargin) {
+    return {(REFERENCE_WIDTH - BANNER_WIDTH) * 0.5f,
+            REFERENCE_HEIGHT - BANNER_HEIGHT - verticalMargin, BANNER_WIDTH, BANNER_HEIGHT};
+  }
+
+  // The engine's advert overlay, made and handed to its renderer on the first call.
+  static AdsOverlay& Install(Engine& engine);
+
+  // After Input (-1000) has sampled the touches and before the UI (-900) hears them.
+  int Order() const override { return -950; }
+  void BeginFrame(Engine& engine) override;
+  int OverlayOrder() const override { return OVERLAY_ORDER; }
+  void DrawOverlay(RenderContext& context) override;
+
+ private:
+  void HandleCloseTouches(AdsSdk& sdk, const Input& input);
+  // A full-screen canvas in front of all others catches the touches while the card shows.
+  void ShieldTouches(Engine& engine, bool shielded);
+
+  // The touch that went down on the working close button, until it is lifted.
+  std::optional<int> _closeTouch;
+  Handle<Node> _shield;
+};
+
+}  // namespace engine
