@@ -43,7 +43,8 @@ void BM_ExecuteCommandWithHeldEvent(benchmark::State& state) {
   auto& bus = VekControlCenter::Instance();
   bus.RegisterEventObserver("Event.Held", &observer);
   bus.RegisterCommand("Command.Bench", [&bus](const IVekEvent& event) {
-    return std::make_unique<VekSimpleCommand>(event.Name(), [&bus] { bus.FireEvent("Event.Held"); });
+    return std::make_unique<VekSimpleCommand>(event.Name(),
+                                              [&bus] { bus.FireEvent("Event.Held"); });
   });
   for (auto _ : state) bus.ExecuteCommand("Command.Bench");
   benchmark::DoNotOptimize(observer.count);

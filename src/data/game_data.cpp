@@ -19,7 +19,11 @@ void GameData::Init() {
 
 void GameData::load() {
   _bestScore = _prefs.GetInt(KEY_BESTSCORE, 0);
-  if (!loadData(KEY_INVENTORY, _inventory)) SaveInventory(true);
+  const bool stored = loadData(KEY_INVENTORY, _inventory);
+  if (!stored) SaveInventory(true);
+  engine::Log::Debug("Inventory ({}): hero {} in battle, {} heroes owned, money {}",
+                     stored ? "stored" : "first launch", _inventory.HeroInBattle,
+                     _inventory.PossessedHeroCount(), _inventory.Money);
   loadData(KEY_HISTORY, _history);
   loadData(KEY_LEVELSCORE, _levelData);
 }

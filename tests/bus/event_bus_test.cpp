@@ -1,5 +1,7 @@
 #include "bus/bus_fixture.h"
 
+#include <utility>
+
 #include "engine/core/log.h"
 
 namespace {
@@ -17,8 +19,9 @@ TEST_F(BusTest, AnObserverReturningFalseStopsDelivery) {
 TEST_F(BusTest, TableChangesDuringDeliveryApplyAfterIt) {
   JournalObserver a("A", journal), b("B", journal), c("C", journal), d("D", journal);
   for (auto* observer : {&a, &b, &c}) bus().RegisterEventObserver("E", observer);
+  bool changed = false;
   a.onEvent = [&](const IVekEvent&) {
-    a.onEvent = nullptr;
+    if (std::exchange(changed, true)) return;
     bus().UnregisterEventObserver("E", &b);
     bus().RegisterEventObserver("E", &d);
   };
@@ -32,8 +35,9 @@ TEST_F(BusTest, TableChangesDuringDeliveryApplyAfterIt) {
 TEST_F(BusTest, RegisterThenUnregisterInOneDeliveryLeavesTheObserverRegistered) {
   JournalObserver a("A", journal), late("L", journal);
   bus().RegisterEventObserver("E", &a);
+  bool asked = false;
   a.onEvent = [&](const IVekEvent&) {
-    a.onEvent = nullptr;
+    if (std::exchange(asked, true)) return;
     bus().RegisterEventObserver("E", &late);
     bus().UnregisterEventObserver("E", &late);
   };

@@ -14,6 +14,8 @@ namespace engine {
 //
 // Capturing lambdas must not be routines: their captures live in the lambda, not in the routine.
 // Write member functions or free functions that take what they need as parameters.
+// GCC 12 destroys the captures of a temporary awaitable twice: name a WaitUntil holding a
+// capturing lambda as a local before awaiting it.
 class Routine {
  public:
   enum class WaitKind { NONE, NEXT_FRAME, GAME_SECONDS, REAL_SECONDS, END_OF_FRAME, CONDITION };
