@@ -49,8 +49,8 @@ void DrawCard(RenderContext& context, double closeCountdown) {
   context.DrawText("AD 广告", 16.0f, {card.x + 20.0f, card.y + 14.0f, 120.0f, 24.0f},
                    TextAnchor::UPPER_LEFT, FAINT_INK);
   context.DrawText("Drellin", 64.0f, CardLine(36.0f, 84.0f), TextAnchor::MIDDLE_CENTER, TITLE_INK);
-  context.DrawText("New heroes in the hero shop: come and play them!", 24.0f,
-                   CardLine(138.0f, 40.0f), TextAnchor::MIDDLE_CENTER, INK);
+  context.DrawText("Play the new heroes from the hero shop!", 24.0f, CardLine(138.0f, 40.0f),
+                   TextAnchor::MIDDLE_CENTER, INK);
   context.DrawText("英雄商店上新啦，快来试玩新英雄！", 24.0f, CardLine(182.0f, 40.0f),
                    TextAnchor::MIDDLE_CENTER, INK);
   const Rect& button = AdsOverlay::CLOSE_BUTTON_RECT;

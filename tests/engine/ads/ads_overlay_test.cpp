@@ -119,6 +119,15 @@ TEST_F(AdsOverlayTest, TheCloseButtonWorksOnlyAfterTheCountdownAndTheGameHearsNo
   Click(SCREEN_CORNER);
   EXPECT_TRUE(sdk.InterstitialShowing()) << "only the button closes the card";
 
+  // Slid off the button before lifting: a press let go elsewhere is no click.
+  input.TouchDown(engine::Touch::MOUSE_TOUCH_ID, CLOSE_BUTTON);
+  Frame();
+  input.TouchMove(engine::Touch::MOUSE_TOUCH_ID, CARD_EDGE);
+  Frame();
+  input.TouchUp(engine::Touch::MOUSE_TOUCH_ID);
+  Frame();
+  EXPECT_TRUE(sdk.InterstitialShowing());
+
   Click(CLOSE_BUTTON);
   EXPECT_FALSE(sdk.InterstitialShowing());
   EXPECT_EQ(gameClicks, 0) << "no touch on the card reaches the game's button behind it";
