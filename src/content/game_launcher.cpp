@@ -6,6 +6,7 @@
 #include "bus/vek_control_center.h"
 #include "content/application_scenes.h"
 #include "data/value_encrypt_manager.h"
+#include "engine/ads/ads_overlay.h"
 #include "engine/ads/ads_sdk.h"
 #include "engine/core/asset_paths.h"
 #include "engine/core/engine.h"
@@ -59,6 +60,7 @@ bool PrepareLaunch(const LaunchOptions& options, std::string& error) {
 }
 
 void StartGame(engine::Engine& engine, const LaunchOptions& options) {
+  engine::AdsOverlay::Install(engine);
   RegisterLoadingScene(engine);
   engine.LoadSceneAsync(LoadingScene::SceneName);
   // Its first frame comes after the loading scene's start-up, which runs as that scene is built.
