@@ -1,5 +1,6 @@
 #include "world/random_text.h"
 
+#include "engine/core/node.h"
 #include "engine/core/random.h"
 #include "engine/ui/text.h"
 

@@ -114,6 +114,8 @@ void ShakeAction::recover(float seconds) {
 
 void ShakeAction::move(engine::Vec3 step) {
   engine::Node& node = GetNode();
+  // Whatever else moved the node since the last step moves the place it returns to as well.
+  _startPosition += node.LocalPosition() - _lastPosition;
   node.SetLocalPosition(node.LocalPosition() + step);
   _lastPosition = node.LocalPosition();
 }

@@ -54,8 +54,9 @@ class ShakeAction : public engine::Component {
   bool _destroyOnDone = true;
 
   bool _running = false;
-  // Where the node stood when the shake began, and where the shake last put it: while nothing
-  // else has moved the node the end puts it back on the first exactly, free of rounding.
+  // Where the node returns to (where it stood when the shake began, plus what others moved it
+  // by since) and where the shake last put it. While nothing else has moved the node since, the
+  // end puts it back on the first exactly, free of rounding.
   engine::Vec3 _startPosition;
   engine::Vec3 _lastPosition;
 };
