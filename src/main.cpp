@@ -37,6 +37,14 @@ constexpr double HEADLESS_FRAME_SECONDS = 1.0 / 60.0;
 // The window loop never runs faster than this, even where the display does not pace it.
 constexpr std::chrono::microseconds SHORTEST_FRAME{16'667};
 
+// The developer scenes have no application object, so nothing else hears the back key there.
+class QuitOnBackKey : public engine::Component {
+ public:
+  void Update() override {
+    if (engine::Input::Of(GetNode().GetEngine()).BackKeyDown()) GetNode().GetEngine().RequestQuit();
+  }
+};
+
 void ReportScreenSize(const engine::Renderer& renderer) {
   const engine::PixelRect screen = renderer.ScreenRect();
   engine::Device::SetScreenSize(screen.width, screen.height);
@@ -137,7 +145,10 @@ int main(int argc, char** argv) {
   {
     engine::Engine engine;
     if (options.scene == "RenderTest") {
-      engine.RegisterScene("RenderTest", engine::BuildRenderTestScene);
+      engine.RegisterScene("RenderTest", [](engine::Engine& e) {
+        engine::BuildRenderTestScene(e);
+        e.CreateNode("QuitOnBackKey").AddComponent<QuitOnBackKey>();
+      });
       engine.LoadSceneAsync("RenderTest");
     } else if (!options.scene.empty()) {
       std::fprintf(stderr, "drellin: unknown scene \"%s\"\n", options.scene.c_str());
