@@ -1,0 +1,155 @@
+#include "content/game_scene_builder.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "actors/game_pad.h"
+#include "actors/hero_actor.h"
+#include "app/game_application.h"
+#include "content/hero_catalogue.h"
+#include "content/hero_template.h"
+#include "content/stage_setup.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
+#include "world/camera_control.h"
+#include "world/data_config.h"
+#include "world/game_counter.h"
+#include "world/platform_builder.h"
+
+namespace {
+
+constexpr const char* SCENE_NAME = "Game";
+// Levels below this are ordinary levels, two to a set-up (normal, then hard).
+constexpr int LEVEL_SPECIAL_BASE = 99;
+constexpr int XMAS_LEVEL = 100;
+constexpr int XMAS_LEVEL_INDEX = 3;
+constexpr int SHOWN_ROWS = 5;
+// The camera's designed distance; CameraControl adjusts it to the screen's shape.
+constexpr float CAMERA_Z = -10.0f;
+constexpr engine::Color SKY_COLOR{0.55f, 0.78f, 0.95f, 1.0f};
+
+// The pad sits in the lower corners of the reference screen (1136 x 640): moving on the left,
+// jumping on the right, each area large enough for a thumb to find without looking.
+constexpr engine::Vec2 MOVE_AREA_SIZE{400.0f, 220.0f};
+constexpr engine::Vec2 JUMP_AREA_SIZE{260.0f, 220.0f};
+constexpr engine::Vec2 BUTTON_SIZE{150.0f, 150.0f};
+constexpr float PAD_MARGIN = 20.0f;
+constexpr engine::Color AREA_COLOR{1.0f, 1.0f, 1.0f, 0.12f};
+constexpr engine::Color BUTTON_COLOR{1.0f, 1.0f, 1.0f, 0.75f};
+constexpr const char* BUTTON_NORMAL_SPRITE = "button_normal";
+constexpr const char* BUTTON_PRESSED_SPRITE = "button_pressed";
+
+// Which set-up a level builds: two levels per set-up, the winter level on its own, a random one
+// for any other level. A set-up that does not exist yet falls back to the first.
+std::size_t setupIndexFor(int level, std::size_t setupCount) {
+  int index = -1;
+  if (level >= 0 && level < LEVEL_SPECIAL_BASE) index = level / 2;
+  if (level == XMAS_LEVEL) index = XMAS_LEVEL_INDEX;
+  if (index < 0) index = engine::Random::Shared().Range(0, static_cast<int>(setupCount) - 1);
+  if (static_cast<std::size_t>(index) >= setupCount) {
+    engine::Log::Warning(
+        "Game scene: level {0} needs stage set-up {1}, which does not exist yet; "
+        "set-up 0 is built",
+        level, index);
+    index = 0;
+  }
+  return static_cast<std::size_t>(index);
+}
+
+engine::Node& widget(engine::Node& parent, const char* name, engine::Vec2 anchor,
+                     engine::Vec2 pivot, engine::Vec2 size, engine::Vec2 position) {
+  engine::Node& node = parent.CreateChild(name);
+  node.AddComponent<engine::RectTransform>(anchor, pivot, size).SetAnchoredPosition(position);
+  return node;
+}
+
+engine::UIImage& button(engine::Node& area, const char* name, engine::Vec2 anchor,
+                        const char* label) {
+  engine::Node& node = widget(area, name, anchor, {0.5f, 0.5f}, BUTTON_SIZE, {});
+  auto& image = node.AddComponent<engine::UIImage>(BUTTON_NORMAL_SPRITE, BUTTON_COLOR);
+  image.SetSliced(true);
+  engine::Node& text = node.CreateChild("Label");
+  text.AddComponent<engine::Text>(label, 40);
+  return image;
+}
+
+void addPad(engine::Engine& engine) {
+  engine::Node& canvas = engine.CreateNode("PadCanvas");
+  canvas.AddComponent<engine::Canvas>();
+  auto& pad = canvas.AddComponent<GamePad>();
+
+  engine::Node& moveArea = widget(canvas, "MoveButtonArea", {0.0f, 1.0f}, {0.0f, 1.0f},
+                                  MOVE_AREA_SIZE, {PAD_MARGIN, -PAD_MARGIN});
+  moveArea.AddComponent<engine::UIImage>("", AREA_COLOR);
+  engine::Node& jumpArea = widget(canvas, "JumpButtonArea", {1.0f, 1.0f}, {1.0f, 1.0f},
+                                  JUMP_AREA_SIZE, {-PAD_MARGIN, -PAD_MARGIN});
+  jumpArea.AddComponent<engine::UIImage>("", AREA_COLOR);
+
+  pad._MoveButtonArea = moveArea.GetComponent<engine::RectTransform>();
+  pad._JumpButtonArea = jumpArea.GetComponent<engine::RectTransform>();
+  pad._LeftButton = &button(moveArea, "LeftButton", {0.25f, 0.5f}, "<");
+  pad._RightButton = &button(moveArea, "RightButton", {0.75f, 0.5f}, ">");
+  pad._JumpButton = &button(jumpArea, "JumpButton", {0.5f, 0.5f}, "JUMP");
+  pad._LeftButtonNormalState = pad._RightButtonNormalState = pad._JumpButtonNormalState =
+      BUTTON_NORMAL_SPRITE;
+  pad._LeftButtonPressedState = pad._RightButtonPressedState = pad._JumpButtonPressedState =
+      BUTTON_PRESSED_SPRITE;
+}
+
+void linkGameCounter() {
+  GameCounterLinks links;
+  links.CurrentAccount = []() -> GameData* {
+    GameApplication* app = GameApplication::Instance();
+    return app != nullptr ? &app->CurrentAccount() : nullptr;
+  };
+  links.RetryPrice = [] {
+    const DataConfig* config = DataConfig::Instance();
+    return config != nullptr ? config->_RetryPrice : DataConfig::DEFAULT_RETRY_PRICE;
+  };
+  links.ActiveHero = [] { return HeroActor::ActiveHero(); };
+  GameCounter::SetLinks(std::move(links));
+}
+
+void buildGameScene(engine::Engine& engine, const std::vector<StageSetupTemplates>& setups) {
+  const GameApplication* app = GameApplication::Instance();
+  const int level = app != nullptr ? app->SelectLevel : 0;
+  const StageSetupTemplates& setup = setups[setupIndexFor(level, setups.size())];
+
+  HeroCatalogue::Create(engine);
+  linkGameCounter();
+  engine.CreateNode("GameCounter").AddComponent<GameCounter>().SetCurrentLevel(level);
+
+  engine::Node& camera = engine.CreateNode("Main Camera");
+  camera.SetPosition({0.0f, 0.0f, CAMERA_Z});
+  camera.AddComponent<engine::Camera>().SetBackgroundColor(SKY_COLOR);
+  camera.AddComponent<CameraControl>();
+
+  engine.Instantiate(setup._Theme);
+  engine::Node& levelNode = engine.Instantiate(setup._Level);
+  if (auto* builder = levelNode.GetComponent<PlatformBuilder>()) {
+    int start = builder->_StartRow;
+    if (start < 0) start = engine::Random::Shared().Range(0, builder->_TotalRows - 1);
+    builder->ShowRows(start, SHOWN_ROWS);
+  }
+  engine.Instantiate(setup._SecretPath);
+
+  addPad(engine);
+  engine.Instantiate(HeroTemplate::Make()).SetPosition(StageGeometry::HERO_START);
+}
+
+}  // namespace
+
+bool RegisterGameScene(engine::Engine& engine, std::string& error) {
+  auto setups = std::make_shared<std::vector<StageSetupTemplates>>();
+  if (!MakeStageSetups(*setups, error)) return false;
+  engine.RegisterScene(SCENE_NAME,
+                       [setups](engine::Engine& scene) { buildGameScene(scene, *setups); });
+  return true;
+}

@@ -1,0 +1,60 @@
+#include "content/game_scene_builder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "actors/game_pad.h"
+#include "actors/hero_actor.h"
+#include "content/stage_setup.h"
+#include "engine/core/engine.h"
+#include "engine/render/camera.h"
+#include "world/camera_control.h"
+#include "world/game_counter.h"
+#include "world/platform_builder.h"
+#include "world/secret_path.h"
+#include "world/stage_control.h"
+
+namespace {
+
+class GameSceneTest : public ::testing::Test {
+ protected:
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) engine.RunFrame(1.0 / 60.0);
+  }
+  engine::Engine engine;
+};
+
+TEST_F(GameSceneTest, BuildsTheStageTheCameraThePadAndTheHero) {
+  std::string error;
+  ASSERT_TRUE(RegisterGameScene(engine, error)) << error;
+  engine.LoadSceneAsync("Game");
+  Frames(90);
+  ASSERT_EQ(engine.ActiveSceneName(), "Game");
+
+  PlatformBuilder* level = PlatformBuilder::ActivePlatform();
+  ASSERT_NE(level, nullptr);
+  ASSERT_EQ(level->_Rows.size(), 10u);
+  int shown = 0;
+  for (const auto& row : level->_Rows) shown += row->ActiveSelf() ? 1 : 0;
+  EXPECT_EQ(shown, 5);
+
+  ASSERT_NE(engine.FindFirstActive<StageControl>(), nullptr);
+  EXPECT_GE(engine.FindFirstActive<StageControl>()->_Layers.size(), 3u);
+  EXPECT_NE(engine.FindFirstActive<SecretPath>(), nullptr);
+  EXPECT_NE(GameCounter::CurrentGame(), nullptr);
+  EXPECT_NE(GamePad::Instance(), nullptr);
+
+  engine::Camera* camera = engine::Camera::Main();
+  ASSERT_NE(camera, nullptr);
+  EXPECT_NE(camera->GetComponent<CameraControl>(), nullptr);
+  EXPECT_NEAR(camera->GetNode().Position().z, -10.0f, 1e-4f);
+
+  HeroActor* hero = HeroActor::ActiveHero();
+  ASSERT_NE(hero, nullptr);
+  // Born in the middle of the lowest row, it stands there once it has landed.
+  EXPECT_NEAR(hero->GetNode().Position().x, StageGeometry::HERO_START.x, 0.05f);
+  EXPECT_NEAR(hero->GetNode().Position().y, StageGeometry::HERO_START.y, 0.05f);
+}
+
+}  // namespace
