@@ -153,8 +153,10 @@ int main(int argc, char** argv) {
     } else if (!options.scene.empty()) {
       std::fprintf(stderr, "drellin: unknown scene \"%s\"\n", options.scene.c_str());
       return 2;
-    } else {
-      StartGame(engine, options.launch);
+    } else if (!StartGame(engine, options.launch, error)) {
+      std::fprintf(stderr, "drellin: %s\n", error.c_str());
+      FinishLaunch();
+      return 1;
     }
     status = options.launch.headless ? RunHeadless(engine, options) : RunWindow(engine, options);
   }

@@ -5,6 +5,7 @@
 #include "app/loading_scene.h"
 #include "bus/vek_control_center.h"
 #include "content/application_scenes.h"
+#include "content/game_scene_builder.h"
 #include "data/value_encrypt_manager.h"
 #include "engine/ads/ads_overlay.h"
 #include "engine/ads/ads_sdk.h"
@@ -59,7 +60,8 @@ bool PrepareLaunch(const LaunchOptions& options, std::string& error) {
   return true;
 }
 
-void StartGame(engine::Engine& engine, const LaunchOptions& options) {
+bool StartGame(engine::Engine& engine, const LaunchOptions& options, std::string& error) {
+  if (!RegisterGameScene(engine, error)) return false;
   engine::AdsOverlay::Install(engine);
   RegisterLoadingScene(engine);
   engine.LoadSceneAsync(LoadingScene::SceneName);
@@ -67,6 +69,7 @@ void StartGame(engine::Engine& engine, const LaunchOptions& options) {
   engine::Node& starter = engine.CreateNode("FirstSceneStarter");
   engine.DontDestroyOnLoad(starter);
   starter.AddComponent<FirstSceneStarter>(options.level.value_or(0));
+  return true;
 }
 
 void FinishLaunch() {

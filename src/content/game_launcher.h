@@ -23,8 +23,9 @@ struct LaunchOptions {
 bool PrepareLaunch(const LaunchOptions& options, std::string& error);
 
 // Registers every scene and starts the first: the loading scene (application start-up), then the
-// game scene of the chosen stage.
-void StartGame(engine::Engine& engine, const LaunchOptions& options);
+// game scene of the chosen stage. Returns false with a message for the player when a scene's
+// data cannot be read.
+bool StartGame(engine::Engine& engine, const LaunchOptions& options, std::string& error);
 
 // Stores what is pending; called once when the frame loop has ended.
 void FinishLaunch();
