@@ -36,13 +36,14 @@ constexpr float CAMERA_Z = -10.0f;
 constexpr engine::Color SKY_COLOR{0.55f, 0.78f, 0.95f, 1.0f};
 
 // The pad sits in the lower corners of the reference screen (1136 x 640): moving on the left,
-// jumping on the right, each area large enough for a thumb to find without looking.
-constexpr engine::Vec2 MOVE_AREA_SIZE{400.0f, 220.0f};
-constexpr engine::Vec2 JUMP_AREA_SIZE{260.0f, 220.0f};
-constexpr engine::Vec2 BUTTON_SIZE{150.0f, 150.0f};
-constexpr float PAD_MARGIN = 20.0f;
-constexpr engine::Color AREA_COLOR{1.0f, 1.0f, 1.0f, 0.12f};
-constexpr engine::Color BUTTON_COLOR{1.0f, 1.0f, 1.0f, 0.75f};
+// jumping on the right, each area large enough for a thumb to find without looking, the buttons
+// see-through so the lowest row shows behind them.
+constexpr engine::Vec2 MOVE_AREA_SIZE{340.0f, 170.0f};
+constexpr engine::Vec2 JUMP_AREA_SIZE{220.0f, 170.0f};
+constexpr engine::Vec2 BUTTON_SIZE{120.0f, 120.0f};
+constexpr float PAD_MARGIN = 16.0f;
+constexpr engine::Color AREA_COLOR{1.0f, 1.0f, 1.0f, 0.10f};
+constexpr engine::Color BUTTON_COLOR{1.0f, 1.0f, 1.0f, 0.55f};
 constexpr const char* BUTTON_NORMAL_SPRITE = "button_normal";
 constexpr const char* BUTTON_PRESSED_SPRITE = "button_pressed";
 
@@ -76,7 +77,7 @@ engine::UIImage& button(engine::Node& area, const char* name, engine::Vec2 ancho
   auto& image = node.AddComponent<engine::UIImage>(BUTTON_NORMAL_SPRITE, BUTTON_COLOR);
   image.SetSliced(true);
   engine::Node& text = node.CreateChild("Label");
-  text.AddComponent<engine::Text>(label, 40);
+  text.AddComponent<engine::Text>(label, 34);
   return image;
 }
 
