@@ -122,10 +122,13 @@ void HeroActor::UpdateAliveState(float deltaTime) {
 }
 
 void HeroActor::updateGround(float deltaTime) {
-  const bool footOnGround = _foot && _foot->OnGround();
+  const float verticalSpeed = _rigidbody ? _rigidbody->Velocity().y : 0.0f;
+  const bool rising = verticalSpeed >= RISING_SPEED;
+  // A hero jumping up through a platform has its foot in it for a moment without standing on
+  // it: that is no landing, and it gives back no jumps.
+  const bool footOnGround = _foot && _foot->OnGround() && !rising;
   if (!footOnGround) {
-    const float verticalSpeed = _rigidbody ? _rigidbody->Velocity().y : 0.0f;
-    _dropTime = verticalSpeed < 0.01f ? _dropTime + deltaTime : 0.0f;
+    _dropTime = rising ? 0.0f : _dropTime + deltaTime;
   } else if (!_onGround) {
     land(_dropTime);
     _dropTime = 0.0f;

@@ -40,6 +40,9 @@ class HeroActor : public Actor, public HeroActorEvents {
   static constexpr std::string_view ANIMATOR_STATE_PAR_DOUBLE_JUMP = "DoubleJump";
   static constexpr std::string_view ANIMATOR_STATE_RUN = "Run";
   static constexpr std::string_view ANIMATOR_STATE_SMOKE = "Smoke";
+  // Upward speed (units per second) from which the hero counts as rising: its fall time
+  // restarts, and a platform its foot passes through is no ground.
+  static constexpr float RISING_SPEED = 0.01f;
   // Seconds between entering TRANSFORM and showing the new form.
   static constexpr float TRANSFORM_DELAY = 0.1f;
 
@@ -71,6 +74,8 @@ class HeroActor : public Actor, public HeroActorEvents {
   std::int32_t JumpCounter() const { return _jumpCounter; }
   // Seconds spent falling since the feet left the ground.
   float DropTime() const { return _dropTime; }
+  // Standing on a platform as of the last physics step (the foot touches one and the hero is not
+  // rising through it).
   bool OnGround() const { return _onGround; }
 
   // The speed factor (1 normal, lower under the speed curse); the body animator plays at 2 when

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <any>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,7 +16,9 @@
 #include "engine/core/log.h"
 #include "engine/core/sprite_renderer.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
 #include "hero_fixture.h"
+#include "world/camera_control.h"
 #include "world/data_config.h"
 #include "world/sprite_manager.h"
 
@@ -205,6 +208,28 @@ TEST_F(HeroTest, APressMadeAfterTheAirJumpAndHeldJumpsOnTheFirstStepOnTheGround)
   ReleaseJump();
 }
 
+// Rows 1.2 apart: the jump takes the hero up through the platform above and onto it.
+TEST_F(HeroTest, JumpingUpThroughAPlatformIsNoLanding) {
+  AddPlatform(-6.0f, 0.0f, HeroTemplate::HERO_ROW_HEIGHT);
+  engine::Log::SetDebugEnabled(true);
+  engine::LogCapture log;
+  TapJump();
+  ASSERT_EQ(hero->JumpCounter(), 1);
+  bool landedOnTheWayUp = false;
+  StepUntil([&] {
+    if (Velocity(*hero).y > 0.0f) landedOnTheWayUp |= hero->OnGround();
+    return Velocity(*hero).y < 0.0f;
+  });
+  EXPECT_FALSE(landedOnTheWayUp);
+  EXPECT_EQ(hero->JumpCounter(), 1) << "passing through gives back no jumps";
+  EXPECT_FALSE(log.Contains("Drop time")) << log.Text();
+  ASSERT_TRUE(StepUntil([&] { return hero->OnGround(); }));
+  engine::Log::SetDebugEnabled(false);
+  EXPECT_NEAR(Feet(*hero), HeroTemplate::HERO_ROW_HEIGHT, 0.05f) << "on the upper platform";
+  EXPECT_EQ(hero->JumpCounter(), 0);
+  EXPECT_TRUE(log.Contains("Drop time"));
+}
+
 TEST_F(HeroTest, LandingReportsTheFallTime) {
   engine::Log::SetDebugEnabled(true);
   engine::LogCapture log;
@@ -221,6 +246,39 @@ TEST_F(HeroTest, LandingReportsTheFallTime) {
   EXPECT_NEAR(longestDrop, 0.5f, 0.08f);
   EXPECT_TRUE(log.Contains("Drop time: " + std::to_string(longestDrop).substr(0, 4))) << log.Text();
   EXPECT_EQ(hero->DropTime(), 0.0f);
+}
+
+TEST_F(HeroTest, LandingShakesTheMainCameraByAQuarterOfTheFallTime) {
+  engine::Node& still = engine.CreateNode("StillTarget");
+  engine::Node& cameraNode = engine.CreateNode("Main Camera");
+  cameraNode.AddComponent<engine::Camera>();
+  cameraNode.AddComponent<CameraControl>()._focusTarget = &still;
+  Steps();
+  // Without a target the camera stays put, so only shakes move it.
+  engine.DestroyImmediate(still);
+  Steps(10);
+  const float restY = cameraNode.Position().y;
+
+  input().PressKey(Key::D);
+  StepUntil([&] { return !hero->OnGround(); });
+  input().ReleaseKey(Key::D);
+  float drop = 0.0f;
+  float movedWhileFalling = 0.0f;
+  StepUntil([&] {
+    if (hero->OnGround()) return true;
+    drop = std::max(drop, hero->DropTime());
+    movedWhileFalling = std::max(movedWhileFalling, std::abs(cameraNode.Position().y - restY));
+    return false;
+  });
+  EXPECT_EQ(movedWhileFalling, 0.0f) << "no shake before the landing";
+  float largest = std::abs(cameraNode.Position().y - restY);
+  for (int i = 0; i < 8; ++i) {
+    engine.RunFrame(1.0 / 60.0);
+    largest = std::max(largest, std::abs(cameraNode.Position().y - restY));
+  }
+  EXPECT_GT(largest, 0.0f);
+  EXPECT_LE(largest, drop * 0.25f + 1e-4f);
+  EXPECT_FLOAT_EQ(cameraNode.Position().y, restY) << "the shake ends where it began";
 }
 
 struct SpeedCase {
