@@ -82,9 +82,11 @@ void addGround(engine::Node& root) {
   ground.SetLocalPosition({0.0f, StageGeometry::GROUND_Y - GROUND_THICKNESS * 0.5f, 0.0f});
   ground.AddComponent<engine::BoxCollider2D>().SetSize(
       {static_cast<float>(GROUND_TILES), GROUND_THICKNESS});
+  // The tiles hang from the ground line (their pivot is at their top) deep enough to fill the
+  // view below it on the tallest screens.
   for (int i = 0; i < GROUND_TILES; ++i) {
     const float x = static_cast<float>(i) + 0.5f - static_cast<float>(GROUND_TILES) * 0.5f;
-    sprite(ground, "Tile", "ground_tile", {x, 0.0f, 0.0f}, GROUND_SORTING_ORDER);
+    sprite(ground, "Tile", "ground_tile", {x, GROUND_THICKNESS * 0.5f, 0.0f}, GROUND_SORTING_ORDER);
   }
 }
 

@@ -55,6 +55,14 @@ TEST_F(GameSceneTest, BuildsTheStageTheCameraThePadAndTheHero) {
   // Born in the middle of the lowest row, it stands there once it has landed.
   EXPECT_NEAR(hero->GetNode().Position().x, StageGeometry::HERO_START.x, 0.05f);
   EXPECT_NEAR(hero->GetNode().Position().y, StageGeometry::HERO_START.y, 0.05f);
+
+  // Past the right edge it comes back in from the left, and the other way round.
+  hero->GetNode().SetPosition({5.0f, StageGeometry::GROUND_Y, 0.0f});
+  Frames(3);
+  EXPECT_NEAR(hero->GetNode().Position().x, -4.9f, 0.05f);
+  hero->GetNode().SetPosition({-5.0f, StageGeometry::GROUND_Y, 0.0f});
+  Frames(3);
+  EXPECT_NEAR(hero->GetNode().Position().x, 4.9f, 0.05f);
 }
 
 }  // namespace
