@@ -10,6 +10,7 @@
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "world/camera_control.h"
+#include "world/data_config.h"
 #include "world/game_counter.h"
 #include "world/platform_builder.h"
 #include "world/secret_path.h"
@@ -63,6 +64,24 @@ TEST_F(GameSceneTest, BuildsTheStageTheCameraThePadAndTheHero) {
   hero->GetNode().SetPosition({-5.0f, StageGeometry::GROUND_Y, 0.0f});
   Frames(3);
   EXPECT_NEAR(hero->GetNode().Position().x, 4.9f, 0.05f);
+}
+
+TEST_F(GameSceneTest, ReloadingKeepsOneCatalogueAndBuildsTheStageAgain) {
+  std::string error;
+  ASSERT_TRUE(RegisterGameScene(engine, error)) << error;
+  engine.LoadSceneAsync("Game");
+  Frames(5);
+  const DataConfig* config = DataConfig::Instance();
+  engine.LoadSceneAsync("Game");
+  Frames(5);
+  EXPECT_EQ(DataConfig::Instance(), config);
+  int catalogues = 0;
+  for (engine::Node* root : engine.RootNodes()) {
+    catalogues += static_cast<int>(root->GetComponentsInChildren<DataConfig>(true).size());
+  }
+  EXPECT_EQ(catalogues, 1);
+  ASSERT_NE(PlatformBuilder::ActivePlatform(), nullptr);
+  EXPECT_NE(HeroActor::ActiveHero(), nullptr);
 }
 
 }  // namespace
