@@ -12,10 +12,9 @@
 
 namespace {
 
+// The area's rectangle on the canvas, in reference pixels like the touches.
 engine::Rect BoundsOf(const engine::Handle<engine::RectTransform>& area) {
-  if (!area) return {};
-  const engine::Rect rect = engine::RectTransform::CanvasRectOf(area->GetNode());
-  return engine::Rect::Centered(rect.Center(), {rect.width, rect.height});
+  return area ? engine::RectTransform::CanvasRectOf(area->GetNode()) : engine::Rect{};
 }
 
 void ShowLook(const engine::Handle<engine::UIImage>& image, bool pressed,

@@ -409,6 +409,7 @@ TEST_F(HeroTest, AHitWhileTransformedFallsBackToTheOwnForm) {
   EXPECT_EQ(hero->Life(), 1);
 }
 
+// The mob overlaps the hero's body and its foot at once: one touch, one life.
 TEST_F(HeroTest, AHitWithTwoLivesInTheOwnFormOnlyCostsALife) {
   MobStub& mob = AddMob(ActorType::MOB, true);
   hero->PowerUp(3);
