@@ -15,7 +15,9 @@ namespace {
 constexpr int LAST_SOUND_ID = static_cast<int>(SoundEnum::GAMEPLAY_GHOST_TEST_17);
 constexpr int LAST_MUSIC_ID = static_cast<int>(MusicEnum::BGM_GAMEPLAY_XMAS_BOSS_09);
 
-void BuildAudioPlayer(engine::Node& node) { node.AddComponent<ZuAudioSource>(); }
+void BuildAudioPlayer(engine::Node& node) {
+  node.AddComponent<ZuAudioSource>();
+}
 
 }  // namespace
 
