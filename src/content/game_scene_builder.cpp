@@ -9,6 +9,7 @@
 #include "app/game_application.h"
 #include "content/hero_catalogue.h"
 #include "content/hero_template.h"
+#include "content/shadow_template.h"
 #include "content/stage_setup.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "world/actor_factory.h"
 #include "world/camera_control.h"
 #include "world/data_config.h"
 #include "world/game_counter.h"
@@ -126,6 +128,8 @@ void buildGameScene(engine::Engine& engine, const std::vector<StageSetupTemplate
   HeroCatalogue::Create(engine);
   linkGameCounter();
   engine.CreateNode("GameCounter").AddComponent<GameCounter>().SetCurrentLevel(level);
+  auto& factory = engine.CreateNode("ActorFactory").AddComponent<ActorFactory>();
+  factory._ActorTypeGroups.push_back({ActorType::SHADOW, {ShadowTemplate::Make()}});
 
   engine::Node& camera = engine.CreateNode("Main Camera");
   camera.SetPosition({0.0f, 0.0f, CAMERA_Z});

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "actors/actor_type.h"
+#include "bus/singleton_component.h"
+#include "engine/core/scene_template.h"
+#include "world/actor_type_group.h"
+
+class Actor;
+
+// Turns an actor type into a fresh actor, picked at random among the templates the scene
+// configured for that type. It keeps no record of what it made: actors end by their own death
+// logic. The first factory survives scene changes; later copies destroy themselves.
+class ActorFactory : public SingletonComponent<ActorFactory> {
+ public:
+  // Set by the scene before the factory wakes; read once, when it wakes.
+  std::vector<ActorTypeGroup> _ActorTypeGroups;
+
+  // A new, active copy of one of the type's templates, at the template's own position at the
+  // scene's top level; the caller places and starts it. Null, with a warning, when the type has
+  // no templates or the copy carries no actor.
+  Actor* CreateActor(ActorType type);
+
+  // The templates the factory knows for a type; empty when it knows none.
+  const std::vector<engine::Template>& TemplatesOf(ActorType type) const;
+
+  void Awake() override;
+
+ private:
+  std::map<ActorType, std::vector<engine::Template>> _ActorTypes;
+};
