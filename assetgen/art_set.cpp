@@ -2,14 +2,19 @@
 
 #include <cmath>
 
+#include "hero_art.h"
+#include "hero_clips.h"
 #include "shapes.h"
 #include "sprite_sheet.h"
+#include "stage_art.h"
 
 namespace assetgen {
 namespace {
 
 constexpr Rgba INK{0.08f, 0.07f, 0.12f, 1.0f};
 constexpr Rgba WHITE{1.0f, 1.0f, 1.0f, 1.0f};
+// The hero body animation, whose clips list the frames each hero is drawn in.
+constexpr const char* HERO_CONTROLLER = "animation/hero.json";
 
 // Quadrants of four colours, a checker and an arrow to the right: a flip or a wrong region shows.
 Image TestPattern() {
@@ -149,7 +154,10 @@ Image Coin() {
 
 }  // namespace
 
-bool GenerateArt(const std::filesystem::path& root, std::string& error) {
+bool GenerateArt(const std::filesystem::path& root, const std::filesystem::path& sources,
+                 std::string& error) {
+  std::vector<HeroClip> heroClips;
+  if (!ReadHeroClips(sources / HERO_CONTROLLER, heroClips, error)) return false;
   const std::filesystem::path folder = root / "atlases";
   std::error_code made;
   std::filesystem::create_directories(folder, made);
@@ -170,7 +178,13 @@ bool GenerateArt(const std::filesystem::path& root, std::string& error) {
   world.Add("hero_placeholder", HeroPlaceholder(), 0.5f, 0.0f);  // stands on its feet
   world.Add("platform_tile", PlatformTile());
   world.Add("coin", Coin());
-  return ui.Write(folder, error) && world.Write(folder, error);
+
+  SpriteSheet stage("stage0", 1280);
+  AddStageArt(stage);
+  SpriteSheet heroes("heroes", 2048);
+  AddHeroArt(heroes, heroClips);
+  return ui.Write(folder, error) && world.Write(folder, error) && stage.Write(folder, error) &&
+         heroes.Write(folder, error);
 }
 
 }  // namespace assetgen

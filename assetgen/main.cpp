@@ -5,15 +5,16 @@
 #include "art_set.h"
 #include "sound_set.h"
 
-// Writes the game's default art and sound below the folder given on the command line.
+// Writes the game's default art and sound below the output folder; the repository's assets
+// folder has the animations the art is drawn for.
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: assetgen OUTPUT_FOLDER\n");
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: assetgen OUTPUT_FOLDER ASSETS_FOLDER\n");
     return 2;
   }
   const std::filesystem::path root = argv[1];
   std::string error;
-  if (!assetgen::GenerateArt(root, error) || !assetgen::GenerateSounds(root, error)) {
+  if (!assetgen::GenerateArt(root, argv[2], error) || !assetgen::GenerateSounds(root, error)) {
     std::fprintf(stderr, "assetgen: %s\n", error.c_str());
     return 1;
   }

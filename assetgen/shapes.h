@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "image.h"
 
@@ -13,6 +14,11 @@ struct Box {
   float height = 0.0f;
 };
 
+struct Point {
+  float x = 0.0f;
+  float y = 0.0f;
+};
+
 // Signed distances in pixels, negative inside: shapes are drawn from them with soft edges.
 using DistanceField = std::function<float(float x, float y)>;
 using Paint = std::function<Rgba(float x, float y)>;
@@ -20,13 +26,41 @@ using Paint = std::function<Rgba(float x, float y)>;
 DistanceField RoundedBox(Box box, float radius);
 DistanceField Circle(float centerX, float centerY, float radius);
 
+// A distance field with the box outside of which it is never inside: painting it visits only
+// that box (grown by the outline), so big pictures made of many small shapes stay quick.
+struct Shape {
+  DistanceField distance;
+  Box bounds;
+};
+
+Shape BoxShape(Box box, float radius);
+Shape CircleShape(Point center, float radius);
+Shape EllipseShape(Point center, float radiusX, float radiusY);
+// A stroke of `radius` around the segment from `from` to `to`.
+Shape Capsule(Point from, Point to, float radius);
+// Any simple polygon, corners in order.
+Shape Polygon(std::vector<Point> corners);
+// The area below the skyline y = top(x) within `bounds`; the edge is exact enough for gentle
+// slopes, which is all a horizon has.
+Shape Skyline(std::function<float(float x)> top, Box bounds);
+Shape Union(const Shape& a, const Shape& b);
+// The part of `shape` that is also inside `mask`.
+Shape Intersect(const Shape& shape, const Shape& mask);
+
 // Fills the shape with `fill` inside an outline band of `outlineWidth` pixels.
 void PaintShape(Image& image, const DistanceField& shape, const Paint& fill, Rgba outline,
                 float outlineWidth);
+void PaintShape(Image& image, const Shape& shape, const Paint& fill, Rgba outline,
+                float outlineWidth);
 // Fills the shape without an outline.
 void FillShape(Image& image, const DistanceField& shape, const Paint& fill);
+void FillShape(Image& image, const Shape& shape, const Paint& fill);
 
 // Top-to-bottom light: `color` lightened at `top` and darkened at `bottom` of the span.
 Paint VerticalShade(Rgba color, float top, float bottom);
+// Cartoon light from the upper left: a flat colour, a crisp shadow band `band` pixels deep along
+// the lower right rim and a thin gloss along the upper left one.
+Paint ToonShade(const Shape& shape, Rgba color, float band);
+Paint Solid(Rgba color);
 
 }  // namespace assetgen

@@ -8,7 +8,6 @@
 namespace assetgen {
 namespace {
 
-constexpr int SHEET_WIDTH = 512;  // wider only for a sprite that needs it
 // Transparent pixels between sprites, so filtering at an edge never picks up a neighbour.
 constexpr int PADDING = 2;
 constexpr int PIXELS_PER_UNIT = 100;
@@ -32,7 +31,7 @@ bool SpriteSheet::Write(const std::filesystem::path& atlasFolder, std::string& e
   std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
     return _entries[a].image.Height() > _entries[b].image.Height();
   });
-  int sheetWidth = SHEET_WIDTH;
+  int sheetWidth = _width;
   for (const Entry& entry : _entries)
     sheetWidth = std::max(sheetWidth, entry.image.Width() + 2 * PADDING);
   std::vector<Placement> placements(_entries.size());

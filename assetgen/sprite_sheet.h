@@ -20,7 +20,8 @@ struct SliceBorder {
 // Sprites packed into one texture, written as <name>.png and its atlas <name>.json.
 class SpriteSheet {
  public:
-  explicit SpriteSheet(std::string name) : _name(std::move(name)) {}
+  // Sprites are packed in rows `width` pixels wide (wider only for a sprite that needs it).
+  explicit SpriteSheet(std::string name, int width = 512) : _name(std::move(name)), _width(width) {}
 
   // Pivot from the bottom-left corner, as fractions of the sprite's size.
   void Add(std::string spriteName, Image image, float pivotX = 0.5f, float pivotY = 0.5f,
@@ -37,6 +38,7 @@ class SpriteSheet {
     std::optional<SliceBorder> border;
   };
   std::string _name;
+  int _width;
   std::vector<Entry> _entries;
 };
 
