@@ -114,13 +114,13 @@ Pose PoseFor(const std::string& clip, float phase) {
     pose.lean = 0.18f;
   } else if (clip == "jump") {
     // Arms reach out past the big head, never across the face.
-    pose = {1.2f, 1.6f, -0.2f, 0.5f, 1.9f, 0.2f, -1.3f, 0.3f, 0.1f, Face::EFFORT, false};
+    pose = {1.2f, 1.6f, -0.2f, 0.5f, 1.4f, 0.2f, -1.3f, 0.3f, 0.1f, Face::EFFORT, false};
   } else if (clip == "double_jump") {
     pose = {1.5f, 2.2f, 1.0f, 2.0f, 1.5f, 0.3f, -1.8f, -0.3f, 0.35f, Face::HAPPY, false};
   } else if (clip == "dead" || clip == "dead_done") {
-    pose = {0.6f, 0.3f, -0.5f, 0.3f, 1.9f, 0.4f, -2.2f, -0.4f, -0.25f, Face::DAZED, false};
+    pose = {0.6f, 0.3f, -0.5f, 0.3f, 1.5f, 0.8f, -2.2f, -0.4f, -0.25f, Face::DAZED, false};
   } else if (clip == "born") {
-    pose = {0.15f, 0.1f, -0.15f, 0.1f, 1.9f, 0.6f, -2.0f, -0.6f, 0.0f, Face::HAPPY, true};
+    pose = {0.15f, 0.1f, -0.15f, 0.1f, 1.5f, 0.7f, -2.0f, -0.6f, 0.0f, Face::HAPPY, true};
   } else if (clip == "revive") {
     pose = {0.1f, 0.1f, -0.1f, 0.1f, 1.6f, 0.2f, -1.6f, -0.2f, 0.0f, Face::HAPPY, true};
   } else {
@@ -241,21 +241,16 @@ void Leg(Pen& pen, const Limb& leg, const Look& look, float shade) {
   pen.Part(pen.Oval(Add(leg.end, {3.0f, -1.0f}), 8.0f, 5.0f), Shade(BOOTS, shade), 2.0f);
 }
 
-Point HandDirection(const Limb& arm) {
-  const Point along{arm.end.x - arm.joint.x, arm.end.y - arm.joint.y};
-  const float length = std::max(std::hypot(along.x, along.y), 1e-3f);
-  return Scale(along, 1.0f / length);
-}
-
 void Arm(Pen& pen, const Limb& arm, const Look& look, float shade) {
   pen.Part(LimbShape(pen, arm, 5.0f * std::sqrt(look.bulk)), Shade(look.tunic, shade));
   pen.Part(pen.Round(arm.end, 5.5f), Shade(look.skin, shade), 2.0f);
 }
 
-// Held items point out of the fist, across the forearm.
+// Blades and hammers point ahead and a little up whatever the arm does, so nothing crosses the
+// face.
 void HeldGear(Pen& pen, const Limb& arm, const Look& look) {
   const Point hand = arm.end;
-  const Point forward = Rotate(HandDirection(arm), 1.75f);
+  const Point forward{0.89f, 0.45f};
   const auto along = [&](float distance) { return Add(hand, Scale(forward, distance)); };
   const Point side = Rotate(forward, TAU * 0.25f);
   switch (look.gear) {
@@ -398,7 +393,7 @@ void Head(Pen& pen, const Skeleton& bones, const Look& look, Face face) {
                             Add(head, {12.0f, 18.0f}), Add(head, {22.0f, 14.0f}),
                             Add(head, {18.0f, 6.0f}), Add(head, {-4.0f, 8.0f})}),
                look.hair, 4.0f);
-      pen.Part(pen.Stroke(Add(head, {-18.0f, 8.0f}), Add(head, {19.0f, 9.0f}), 2.8f),
+      pen.Part(pen.Stroke(Add(head, {-18.0f, 11.0f}), Add(head, {18.0f, 12.5f}), 2.6f),
                {0.95f, 0.90f, 0.85f, 1.0f}, 1.5f, 2.0f);
       break;
     }

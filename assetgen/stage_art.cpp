@@ -52,8 +52,14 @@ Image Mountains() {
       Skyline([range](float x) { return range(x, 0.45f, 200.0f, 300.0f, 180.0f); }, below);
   PaintShape(image, near, ToonShade(near, {0.50f, 0.57f, 0.80f, 1.0f}, 14.0f),
              {0.30f, 0.34f, 0.56f, 1.0f}, 2.5f);
+  // Snow on the high slopes, a band that follows the ridge down from each peak.
+  const Shape highSlopes =
+      Intersect(near, AboveLine([](float x) { return 80.0f + 8.0f * std::sin(x * 0.11f); }, below));
   const Shape snow =
-      Intersect(near, AboveLine([](float x) { return 75.0f + 8.0f * std::sin(x * 0.11f); }, below));
+      Intersect(highSlopes, {[ridge = near.distance](float x, float y) {
+                               return -(ridge(x, y) + 26.0f + 6.0f * std::sin(x * 0.23f));
+                             },
+                             below});
   FillShape(image, snow, ToonShade(snow, {0.96f, 0.97f, 1.0f, 1.0f}, 5.0f));
   return image;
 }
