@@ -1,0 +1,257 @@
+#include "content/pickup_templates.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "actors/actor_animation_state.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller_loader.h"
+#include "engine/core/engine.h"
+#include "engine/core/node.h"
+#include "engine/core/sprite_renderer.h"
+#include "engine/physics/circle_collider2d.h"
+#include "engine/physics/rigidbody2d.h"
+#include "world/bonus_gold_actor.h"
+#include "world/bonus_treasure_actor.h"
+#include "world/pickup_actor.h"
+#include "world/pickup_spawner.h"
+#include "world/platform.h"
+#include "world/platform_builder.h"
+#include "world/powerup_actor.h"
+#include "world/shadow_killer_pickup.h"
+#include "world/shadow_killer_spawner.h"
+#include "world/timed_spawner.h"
+#include "world/treasure.h"
+
+namespace {
+
+// Behind the hero (10), in front of platforms (-10).
+constexpr int PICKUP_SORTING_ORDER = 5;
+constexpr int EFFECT_SORTING_ORDER = 6;
+// A pickup is about half a hero tall; its trigger a little smaller than its art, so a touch
+// means a real overlap.
+constexpr float PICKUP_RADIUS = 0.25f;
+constexpr float CHEST_RADIUS = 0.35f;
+// Pickups hover this high over the platform line, so a running hero's body passes through them.
+constexpr float HOVER_HEIGHT = 0.45f;
+
+// Thrown bonuses: light, so a push of at most 1 over one step (20 ms) throws one at up to
+// 2 units per second; a little bouncy on the platforms until they settle.
+constexpr float BONUS_MASS = 0.01f;
+constexpr float BONUS_BOUNCINESS = 0.4f;
+constexpr float BONUS_RADIUS = 0.18f;
+constexpr float BONUS_SCALE = 0.7f;
+
+// A coin lets a shadow loose at the 2nd, 5th, 8th... coin: the first one comes early, then one
+// every three coins keeps the stage filling at a pace the player can dodge.
+constexpr std::int32_t COIN_RELEASE_PERIOD = 3;
+constexpr std::int32_t TREASURE_SCORE = 5;
+constexpr std::int32_t BONUS_TREASURE_SCORE = 5;
+constexpr std::int32_t DIAMOND_SCORE = 5;
+constexpr std::int32_t POWERUP_SCORE = 2;
+
+// Coins come back quickly: one coin is on the stage at a time, so the hero always has a goal.
+constexpr float COIN_RESPAWN_DELAY = 0.5f;
+// A bonus treasure now and then, at most once a run, instead of a treasure.
+constexpr float BONUS_TREASURE_RATE = 0.3f;
+// Shadow killers enter at the edges of the two middle shown rows and hop across to the other
+// side.
+constexpr float SHADOW_KILLER_X = 4.0f;
+constexpr std::size_t SHADOW_KILLER_ROWS[] = {1, 2};
+
+// The treasure's boss appears a little above the chest, the bonus gold and sparkles out of its lid.
+constexpr engine::Vec3 BOSS_SPAWN_OFFSET{0.0f, 1.5f, 0.0f};
+constexpr engine::Vec3 GOLD_SPAWN_OFFSET{0.0f, 0.3f, 0.0f};
+constexpr float SPARKLE_SCALE = 0.4f;
+
+engine::Animator& addBody(engine::Node& root, const char* sprite, float scale = 1.0f) {
+  ActorAnimationState::Register();
+  engine::Node& body = root.CreateChild("Body");
+  body.SetLocalScale({scale, scale, 1.0f});
+  body.AddComponent<engine::SpriteRenderer>(sprite).SetSortingOrder(PICKUP_SORTING_ORDER);
+  return body.AddComponent<engine::Animator>(
+      engine::AnimatorControllerLoader::Shared(PickupTemplates::CONTROLLER));
+}
+
+void addTrigger(engine::Node& root, float radius) {
+  auto& trigger = root.AddComponent<engine::CircleCollider2D>();
+  trigger.SetRadius(radius);
+  trigger.SetTrigger(true);
+}
+
+void addThrownBody(engine::Node& root) {
+  auto& body = root.AddComponent<engine::Rigidbody2D>();
+  body.SetMass(BONUS_MASS);
+  auto& collider = root.AddComponent<engine::CircleCollider2D>();
+  collider.SetRadius(BONUS_RADIUS);
+  collider.SetBounciness(BONUS_BOUNCINESS);
+}
+
+template <typename T>
+T& addPickup(engine::Node& root, ActorType type, engine::Animator& animator, SoundEnum sound,
+             std::int32_t score) {
+  T& pickup = root.AddComponent<T>();
+  pickup.SetType(type);
+  pickup.SetBodyAnimator(&animator);
+  pickup._PickupSound = sound;
+  pickup.SetScore(score);
+  return pickup;
+}
+
+void buildCoin(engine::Node& root) {
+  addTrigger(root, PICKUP_RADIUS);
+  engine::Animator& animator = addBody(root, "coin");
+  auto& coin = addPickup<PickupActor>(root, ActorType::PICKUP, animator,
+                                      SoundEnum::GAMEPLAY_PICKUP_COIN_06, 1);
+  coin._SpawnActorOnPickup = true;
+  coin._ActorToSpawn = ActorType::SHADOW;
+  coin._SpawnPerPicks = COIN_RELEASE_PERIOD;
+}
+
+void buildShadowKiller(engine::Node& root) {
+  addTrigger(root, PICKUP_RADIUS);
+  engine::Animator& animator = addBody(root, "shadow_killer");
+  addPickup<ShadowKillerPickup>(root, ActorType::PICKUP_SHADOW_KILLER, animator,
+                                SoundEnum::GAMEPLAY_PICKUP_SHADOW_KILLER_09, 0);
+}
+
+void buildTreasure(engine::Node& root) {
+  addTrigger(root, CHEST_RADIUS);
+  engine::Animator& animator = addBody(root, "treasure");
+  auto& treasure = addPickup<Treasure>(root, ActorType::PICKUP_TREASURE, animator,
+                                       SoundEnum::GAMEPLAY_PICKUP_TREASURE_08, TREASURE_SCORE);
+  treasure._ActorToSpawn = ActorType::FLY_MOB;
+  engine::Node& spawnPosition = root.CreateChild("SpawnPosition");
+  spawnPosition.SetLocalPosition(BOSS_SPAWN_OFFSET);
+  treasure._SpawnPosition = &spawnPosition;
+}
+
+engine::Template sparkle() {
+  return {"BonusGoldBornEffect", [](engine::Node& root) {
+            root.SetLocalScale({SPARKLE_SCALE, SPARKLE_SCALE, 1.0f});
+            root.AddComponent<engine::SpriteRenderer>("bonus_gold_sparkle")
+                .SetSortingOrder(EFFECT_SORTING_ORDER);
+          }};
+}
+
+void buildBonusTreasure(engine::Node& root) {
+  addTrigger(root, CHEST_RADIUS);
+  engine::Animator& animator = addBody(root, "bonus_treasure");
+  auto& treasure =
+      addPickup<BonusTreasureActor>(root, ActorType::PICKUP_BONUS_TREASURE, animator,
+                                    SoundEnum::GAMEPLAY_PICKUP_TREASURE_08, BONUS_TREASURE_SCORE);
+  engine::Node& spawnPosition = root.CreateChild("SpawnPosition");
+  spawnPosition.SetLocalPosition(GOLD_SPAWN_OFFSET);
+  treasure._SpawnPosition = &spawnPosition;
+  treasure._BonusGoldBornEffect = sparkle();
+}
+
+void buildBonusGold(engine::Node& root) {
+  addThrownBody(root);
+  engine::Animator& animator = addBody(root, "coin", BONUS_SCALE);
+  addPickup<BonusGoldActor>(root, ActorType::PICKUP_BONUS_GOLD, animator,
+                            SoundEnum::GAMEPLAY_PICKUP_COIN_06, 1);
+}
+
+void buildDiamond(engine::Node& root) {
+  addThrownBody(root);
+  engine::Animator& animator = addBody(root, "diamond", BONUS_SCALE);
+  addPickup<BonusGoldActor>(root, ActorType::DIAMOND, animator, SoundEnum::GAMEPLAY_PICKUP_COIN_06,
+                            DIAMOND_SCORE);
+}
+
+void buildPowerup(engine::Node& root) {
+  addThrownBody(root);
+  engine::Animator& animator = addBody(root, "powerup");
+  addPickup<PowerupActor>(root, ActorType::POWERUP, animator,
+                          SoundEnum::GAMEPLAY_PICKUP_TREASURE_08, POWERUP_SCORE);
+}
+
+// A point hovering over the middle of each platform piece of the shown rows, made a sibling of
+// the piece so that what is placed there lives in the piece's row.
+void addPlatformPoints(Spawner& spawner, engine::Node& level) {
+  for (Platform* platform : level.GetComponentsInChildren<Platform>(false)) {
+    engine::Node& piece = platform->GetNode();
+    engine::Node* row = piece.Parent();
+    if (row == nullptr) continue;
+    engine::Node& point = row->CreateChild(spawner.GetNode().Name() + "Point");
+    point.SetLocalPosition({piece.LocalPosition().x, HOVER_HEIGHT, 0.0f});
+    spawner._spawnPositions.emplace_back(&point);
+  }
+}
+
+// The heights of the shown rows' lines, lowest first.
+std::vector<float> shownRowHeights(const engine::Node& level) {
+  std::vector<float> heights;
+  if (const auto* builder = level.GetComponent<PlatformBuilder>()) {
+    for (const engine::Handle<engine::Node>& row : builder->_Rows) {
+      if (row && row->ActiveInHierarchy()) heights.push_back(row->Position().y);
+    }
+  }
+  std::sort(heights.begin(), heights.end());
+  return heights;
+}
+
+}  // namespace
+
+engine::Template PickupTemplates::Coin() {
+  return {"Coin", buildCoin};
+}
+engine::Template PickupTemplates::ShadowKiller() {
+  return {"ShadowKiller", buildShadowKiller};
+}
+engine::Template PickupTemplates::Treasure() {
+  return {"Treasure", buildTreasure};
+}
+engine::Template PickupTemplates::BonusTreasure() {
+  return {"BonusTreasure", buildBonusTreasure};
+}
+engine::Template PickupTemplates::BonusGold() {
+  return {"BonusGold", buildBonusGold};
+}
+engine::Template PickupTemplates::Diamond() {
+  return {"Diamond", buildDiamond};
+}
+engine::Template PickupTemplates::Powerup() {
+  return {"Powerup", buildPowerup};
+}
+
+void PickupTemplates::AddTo(std::vector<ActorTypeGroup>& groups) {
+  groups.push_back({ActorType::PICKUP, {Coin()}});
+  groups.push_back({ActorType::PICKUP_SHADOW_KILLER, {ShadowKiller()}});
+  groups.push_back({ActorType::PICKUP_TREASURE, {Treasure()}});
+  groups.push_back({ActorType::PICKUP_BONUS_TREASURE, {BonusTreasure()}});
+  groups.push_back({ActorType::PICKUP_BONUS_GOLD, {BonusGold()}});
+  groups.push_back({ActorType::DIAMOND, {Diamond()}});
+  groups.push_back({ActorType::POWERUP, {Powerup()}});
+}
+
+void PickupTemplates::AddSpawners(engine::Engine& engine, engine::Node& level) {
+  engine::Node& coins = engine.CreateNode("PickupSpawner");
+  auto& pickupSpawner = coins.AddComponent<PickupSpawner>();
+  pickupSpawner._SpawnTypes = {ActorType::PICKUP};
+  pickupSpawner._SpawnOnStart = true;
+  pickupSpawner._RespawnDelay = COIN_RESPAWN_DELAY;
+
+  engine::Node& treasures = engine.CreateNode("TreasureSpawner");
+  auto& timedSpawner = treasures.AddComponent<TimedSpawner>();
+  timedSpawner._SpawnTypes = {ActorType::PICKUP_TREASURE};
+  timedSpawner._SpecialTypes = {ActorType::PICKUP_BONUS_TREASURE};
+  timedSpawner._SpecialRate = BONUS_TREASURE_RATE;
+
+  engine::Node& killers = engine.CreateNode("ShadowKillerSpawner");
+  auto& killerSpawner = killers.AddComponent<ShadowKillerSpawner>();
+  killerSpawner._SpawnTypes = {ActorType::PICKUP_SHADOW_KILLER};
+
+  addPlatformPoints(pickupSpawner, level);
+  addPlatformPoints(timedSpawner, level);
+  const std::vector<float> rows = shownRowHeights(level);
+  for (std::size_t row : SHADOW_KILLER_ROWS) {
+    if (row >= rows.size()) continue;
+    for (float side : {-SHADOW_KILLER_X, SHADOW_KILLER_X}) {
+      engine::Node& point = killers.CreateChild("ShadowKillerPoint");
+      point.SetPosition({side, rows[row] + HOVER_HEIGHT, 0.0f});
+    }
+  }
+}
