@@ -1,10 +1,8 @@
 #include "content/pickup_templates.h"
 
-#include <algorithm>
-#include <string>
-#include <vector>
-
 #include "actors/actor_animation_state.h"
+#include "content/hero_template.h"
+#include "content/stage_setup.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller_loader.h"
 #include "engine/core/engine.h"
@@ -16,8 +14,7 @@
 #include "world/bonus_treasure_actor.h"
 #include "world/pickup_actor.h"
 #include "world/pickup_spawner.h"
-#include "world/platform.h"
-#include "world/platform_builder.h"
+#include "world/platform_spawn_points.h"
 #include "world/powerup_actor.h"
 #include "world/shadow_killer_pickup.h"
 #include "world/shadow_killer_spawner.h"
@@ -55,10 +52,10 @@ constexpr std::int32_t POWERUP_SCORE = 2;
 constexpr float COIN_RESPAWN_DELAY = 0.5f;
 // A bonus treasure now and then, at most once a run, instead of a treasure.
 constexpr float BONUS_TREASURE_RATE = 0.3f;
-// Shadow killers enter at the edges of the two middle shown rows and hop across to the other
-// side.
+// Shadow killers enter at the edges of the second and third shown rows and hop across to the
+// other side.
 constexpr float SHADOW_KILLER_X = 4.0f;
-constexpr std::size_t SHADOW_KILLER_ROWS[] = {1, 2};
+constexpr int SHADOW_KILLER_ROWS[] = {1, 2};
 
 // The treasure's boss appears a little above the chest, the bonus gold and sparkles out of its lid.
 constexpr engine::Vec3 BOSS_SPAWN_OFFSET{0.0f, 1.5f, 0.0f};
@@ -168,31 +165,6 @@ void buildPowerup(engine::Node& root) {
                           SoundEnum::GAMEPLAY_PICKUP_TREASURE_08, POWERUP_SCORE);
 }
 
-// A point hovering over the middle of each platform piece of the shown rows, made a sibling of
-// the piece so that what is placed there lives in the piece's row.
-void addPlatformPoints(Spawner& spawner, engine::Node& level) {
-  for (Platform* platform : level.GetComponentsInChildren<Platform>(false)) {
-    engine::Node& piece = platform->GetNode();
-    engine::Node* row = piece.Parent();
-    if (row == nullptr) continue;
-    engine::Node& point = row->CreateChild(spawner.GetNode().Name() + "Point");
-    point.SetLocalPosition({piece.LocalPosition().x, HOVER_HEIGHT, 0.0f});
-    spawner._spawnPositions.emplace_back(&point);
-  }
-}
-
-// The heights of the shown rows' lines, lowest first.
-std::vector<float> shownRowHeights(const engine::Node& level) {
-  std::vector<float> heights;
-  if (const auto* builder = level.GetComponent<PlatformBuilder>()) {
-    for (const engine::Handle<engine::Node>& row : builder->_Rows) {
-      if (row && row->ActiveInHierarchy()) heights.push_back(row->Position().y);
-    }
-  }
-  std::sort(heights.begin(), heights.end());
-  return heights;
-}
-
 }  // namespace
 
 engine::Template PickupTemplates::Coin() {
@@ -227,31 +199,30 @@ void PickupTemplates::AddTo(std::vector<ActorTypeGroup>& groups) {
   groups.push_back({ActorType::POWERUP, {Powerup()}});
 }
 
-void PickupTemplates::AddSpawners(engine::Engine& engine, engine::Node& level) {
+void PickupTemplates::AddSpawners(engine::Engine& engine) {
   engine::Node& coins = engine.CreateNode("PickupSpawner");
+  coins.AddComponent<PlatformSpawnPoints>()._HoverHeight = HOVER_HEIGHT;
   auto& pickupSpawner = coins.AddComponent<PickupSpawner>();
   pickupSpawner._SpawnTypes = {ActorType::PICKUP};
   pickupSpawner._SpawnOnStart = true;
   pickupSpawner._RespawnDelay = COIN_RESPAWN_DELAY;
 
   engine::Node& treasures = engine.CreateNode("TreasureSpawner");
+  treasures.AddComponent<PlatformSpawnPoints>()._HoverHeight = HOVER_HEIGHT;
   auto& timedSpawner = treasures.AddComponent<TimedSpawner>();
   timedSpawner._SpawnTypes = {ActorType::PICKUP_TREASURE};
   timedSpawner._SpecialTypes = {ActorType::PICKUP_BONUS_TREASURE};
   timedSpawner._SpecialRate = BONUS_TREASURE_RATE;
 
   engine::Node& killers = engine.CreateNode("ShadowKillerSpawner");
-  auto& killerSpawner = killers.AddComponent<ShadowKillerSpawner>();
-  killerSpawner._SpawnTypes = {ActorType::PICKUP_SHADOW_KILLER};
-
-  addPlatformPoints(pickupSpawner, level);
-  addPlatformPoints(timedSpawner, level);
-  const std::vector<float> rows = shownRowHeights(level);
-  for (std::size_t row : SHADOW_KILLER_ROWS) {
-    if (row >= rows.size()) continue;
+  killers.AddComponent<ShadowKillerSpawner>()._SpawnTypes = {ActorType::PICKUP_SHADOW_KILLER};
+  for (int row : SHADOW_KILLER_ROWS) {
     for (float side : {-SHADOW_KILLER_X, SHADOW_KILLER_X}) {
-      engine::Node& point = killers.CreateChild("ShadowKillerPoint");
-      point.SetPosition({side, rows[row] + HOVER_HEIGHT, 0.0f});
+      killers.CreateChild("ShadowKillerPoint")
+          .SetPosition({side,
+                        StageGeometry::GROUND_Y +
+                            static_cast<float>(row) * HeroTemplate::HERO_ROW_HEIGHT + HOVER_HEIGHT,
+                        0.0f});
     }
   }
 }

@@ -8,8 +8,7 @@
 
 namespace engine {
 class Engine;
-class Node;
-}  // namespace engine
+}
 
 // The pickups of every stage and the spawners that place them. Each pickup draws its sprite on a
 // "Body" child whose animator plays the shared pickup animation (Born, Alive, Dead, DeadDone);
@@ -34,8 +33,8 @@ struct PickupTemplates {
   // One factory group per pickup type above.
   static void AddTo(std::vector<ActorTypeGroup>& groups);
 
-  // The stage's three spawners: coins over the platforms of the shown rows of `level` (a
-  // PlatformBuilder root, after ShowRows), treasures on the same platforms, shadow killers at
-  // the stage's sides.
-  static void AddSpawners(engine::Engine& engine, engine::Node& level);
+  // The stage's three spawners: coins and treasures over the platforms of the shown rows,
+  // shadow killers at the stage's sides. Made after the scene's controller, which lays the level
+  // out as it starts, so the spawners find its rows when they start.
+  static void AddSpawners(engine::Engine& engine);
 };

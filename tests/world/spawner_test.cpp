@@ -11,6 +11,9 @@
 #include "world/pickup_actor.h"
 #include "world/pickup_spawner.h"
 #include "world/pickup_world.h"
+#include "world/platform.h"
+#include "world/platform_builder.h"
+#include "world/platform_spawn_points.h"
 #include "world/shadow_killer_pickup.h"
 #include "world/shadow_killer_spawner.h"
 #include "world/timed_spawner.h"
@@ -186,6 +189,40 @@ TEST_F(SpawnerTest, TheShadowKillerSpawnerWaitsForEnoughLiveShadows) {
   EXPECT_TRUE(log.Contains("Not Ready: Pickup: 20, Shadow: 2")) << log.Text();
   EXPECT_TRUE(Placed<ShadowKillerPickup>(spawner).empty());
   EXPECT_EQ(spawner.LastSpawnPickupCount(), 0);
+}
+
+TEST_F(SpawnerTest, PlatformPointsHoverOverThePiecesOfTheShownRowsOnly) {
+  engine::Node& level = engine.CreateNode("Level");
+  auto& builder = level.AddComponent<PlatformBuilder>();
+  builder._GridSize = {1.0f, 1.2f};
+  builder._TotalRows = 4;
+  // Row 1: a piece over columns 0..2 (centre 1); row 2: one over columns 3..4; row 4: one more.
+  for (engine::Vec2 grid : {engine::Vec2{2.0f, 1.0f}, {4.0f, 2.0f}, {1.0f, 4.0f}}) {
+    auto& piece = level.CreateChild("Piece").AddComponent<Platform>();
+    piece.PositionInGrid = grid;
+    piece.Size = {grid.x == 4.0f ? 1.0f : 2.0f, 0.25f};
+  }
+  builder.Build();
+  builder.ShowRows(0, 2);
+
+  engine::Node& node = engine.CreateNode("Coins");
+  node.AddComponent<PlatformSpawnPoints>()._HoverHeight = 0.5f;
+  auto& spawner = node.AddComponent<PickupSpawner>();
+  spawner._SpawnTypes = {ActorType::PICKUP};
+  spawner._SpawnOnStart = true;
+  Steps(2);
+
+  ASSERT_EQ(spawner._spawnPositions.size(), 2u) << "the hidden fourth row has no point";
+  std::vector<float> xs;
+  for (const auto& point : spawner._spawnPositions) {
+    EXPECT_TRUE(point->Parent()->GetComponentInChildren<Platform>() != nullptr);
+    EXPECT_FLOAT_EQ(point->Position().y, point->Parent()->Position().y + 0.5f);
+    xs.push_back(point->Position().x);
+  }
+  EXPECT_EQ(xs, (std::vector<float>{1.0f, 3.5f}));
+  const engine::Node& point =
+      *spawner._spawnPositions[static_cast<std::size_t>(spawner.CurrentSpawnIndex())];
+  EXPECT_NE(point.Parent()->FindChild("Coin"), nullptr) << "the coin lives in its point's row";
 }
 
 class TimedSpawnerTest : public SpawnerTest {
