@@ -378,12 +378,12 @@ void Mouth(Pen& pen, Point head, Face face) {
 void Head(Pen& pen, const Skeleton& bones, const Look& look, Face face) {
   const Point head = bones.head;
   const float r = bones.headRadius;
-  const Rgba face_color = look.gear == Gear::NINJA ? look.tunic : look.skin;
+  const Rgba skinOrHood = look.gear == Gear::NINJA ? look.tunic : look.skin;
   // Hair or hood behind the head.
   if (look.gear == Gear::SWORD || look.gear == Gear::ARCHER || look.gear == Gear::MAGE) {
     pen.Part(pen.Round(Add(head, {-4.0f, 2.0f}), r), look.hair);
   }
-  pen.Part(pen.Round(head, r), face_color, 5.0f);
+  pen.Part(pen.Round(head, r), skinOrHood, 5.0f);
   switch (look.gear) {
     case Gear::SWORD: {
       // Spiky hair and a headband whose tails fly behind.

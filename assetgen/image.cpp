@@ -69,18 +69,21 @@ void Image::CopyFrom(const Image& source, int left, int top) {
 
 bool Image::WritePng(const std::filesystem::path& file, std::string& error) const {
   // Each row starts with filter type 0 (none); zlib does the squeezing.
-  Bytes raw;
-  raw.reserve(static_cast<std::size_t>(_height) * (1 + 4 * static_cast<std::size_t>(_width)));
+  const std::size_t rowSize = 1 + 4 * static_cast<std::size_t>(_width);
+  Bytes raw(static_cast<std::size_t>(_height) * rowSize, 0);
   for (int y = 0; y < _height; ++y) {
-    raw.push_back(0);
+    unsigned char* out = raw.data() + static_cast<std::size_t>(y) * rowSize + 1;
     for (int x = 0; x < _width; ++x) {
       const Rgba pixel = At(x, y);
-      raw.insert(raw.end(), {ToByte(pixel.r), ToByte(pixel.g), ToByte(pixel.b), ToByte(pixel.a)});
+      *out++ = ToByte(pixel.r);
+      *out++ = ToByte(pixel.g);
+      *out++ = ToByte(pixel.b);
+      *out++ = ToByte(pixel.a);
     }
   }
   uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
   Bytes packed(packedSize);
-  if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), 9) !=
+  if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), 6) !=
       Z_OK) {
     error = "compression failed";
     return false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <utility>
 
 namespace assetgen {
@@ -143,9 +144,24 @@ Shape Polygon(std::vector<Point> corners) {
 }
 
 Shape Skyline(std::function<float(float x)> top, Box bounds) {
-  return {[top = std::move(top)](float x, float y) {
-            const float slope = (top(x + 0.5f) - top(x - 0.5f));
-            return (top(x) - y) / std::sqrt(1.0f + slope * slope);
+  // Painting asks for the skyline several times a pixel: it is sampled once per half pixel, with
+  // a margin for the shading's look past the edge.
+  constexpr float STEP = 0.5f;
+  constexpr float MARGIN = 64.0f;
+  const float start = bounds.left - MARGIN;
+  const auto count = static_cast<std::size_t>((bounds.width + 2.0f * MARGIN) / STEP) + 2;
+  auto heights = std::make_shared<std::vector<float>>(count);
+  for (std::size_t i = 0; i < count; ++i) (*heights)[i] = top(start + static_cast<float>(i) * STEP);
+  const auto at = [heights, start](float x) {
+    const float along =
+        std::clamp((x - start) / STEP, 0.0f, static_cast<float>(heights->size()) - 1.001f);
+    const auto index = static_cast<std::size_t>(along);
+    const float blend = along - static_cast<float>(index);
+    return (*heights)[index] + ((*heights)[index + 1] - (*heights)[index]) * blend;
+  };
+  return {[at](float x, float y) {
+            const float slope = at(x + 0.5f) - at(x - 0.5f);
+            return (at(x) - y) / std::sqrt(1.0f + slope * slope);
           },
           bounds};
 }
@@ -193,9 +209,9 @@ Paint VerticalShade(Rgba color, float top, float bottom) {
   };
 }
 
-Paint ToonShade(const Shape& shape, Rgba color, float band) {
+Paint ToonShade(const Shape& shape, Rgba color, float band, float shadowFactor) {
   // Shadows lean cool, as under an open sky.
-  const Rgba shadow = Mix(Shade(color, 0.72f), {0.20f, 0.18f, 0.45f, color.a}, 0.12f);
+  const Rgba shadow = Mix(Shade(color, shadowFactor), {0.20f, 0.18f, 0.45f, color.a}, 0.12f);
   const Rgba gloss = Mix(color, {1.0f, 1.0f, 1.0f, color.a}, 0.28f);
   const float glossDepth = std::max(band * 0.3f, 1.5f);
   return [field = shape.distance, color, shadow, gloss, band, glossDepth](float x, float y) {

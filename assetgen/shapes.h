@@ -59,8 +59,8 @@ void FillShape(Image& image, const Shape& shape, const Paint& fill);
 // Top-to-bottom light: `color` lightened at `top` and darkened at `bottom` of the span.
 Paint VerticalShade(Rgba color, float top, float bottom);
 // Cartoon light from the upper left: a flat colour, a crisp shadow band `band` pixels deep along
-// the lower right rim and a thin gloss along the upper left one.
-Paint ToonShade(const Shape& shape, Rgba color, float band);
+// the lower right rim (the colour times `shadow`) and a thin gloss along the upper left one.
+Paint ToonShade(const Shape& shape, Rgba color, float band, float shadow = 0.72f);
 Paint Solid(Rgba color);
 
 }  // namespace assetgen

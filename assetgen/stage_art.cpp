@@ -145,7 +145,7 @@ Image Cloud(int width, int height) {
       {0.26f, 0.60f, 0.30f}, {0.46f, 0.44f, 0.40f}, {0.68f, 0.52f, 0.34f}, {0.84f, 0.68f, 0.22f}};
   for (const auto& puff : puffs)
     cloud = Union(cloud, CircleShape({w * puff[0], h * puff[1]}, h * puff[2]));
-  PaintShape(image, cloud, ToonShade(cloud, {1.0f, 1.0f, 1.0f, 1.0f}, h * 0.12f),
+  PaintShape(image, cloud, ToonShade(cloud, {1.0f, 1.0f, 1.0f, 1.0f}, h * 0.12f, 0.88f),
              {0.55f, 0.66f, 0.82f, 1.0f}, 3.0f);
   return image;
 }
