@@ -1,6 +1,7 @@
 #include "actors/state_recorder.h"
 
 #include "actors/hero_actor.h"
+#include "engine/core/node.h"
 #include "engine/core/time.h"
 
 void StateRecorder::SetTargetHero(HeroActor* hero) {
