@@ -73,3 +73,6 @@ class Component : public Object {
 };
 
 }  // namespace engine
+
+// The look-up templates above are defined with Node; every user of a component gets them.
+#include "engine/core/node.h"  // IWYU pragma: export
