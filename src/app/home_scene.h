@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+
+#include "app/scene_control.h"
+#include "engine/core/object.h"
+
+class UIBase;
+
+// The controller of the home scene: turns the home screen's events into pop-ups (stage select,
+// shop, ranking), the sound setting, and the play command.
+class HomeScene : public SceneControl {
+ public:
+  static constexpr std::string_view SceneName = "Home";
+
+  // Screens of the home scene, set in the scene.
+  engine::Handle<UIBase> _activeHomeUI;
+  engine::Handle<UIBase> _activeRankingUI;
+  engine::Handle<UIBase> _activeShopUI;
+  engine::Handle<UIBase> _gameModeUI;
+
+  HomeScene();
+
+  std::string_view SCENE_TYPE() const override { return SceneName; }
+  bool OnEvent(const IVekEvent& eventData) override;
+};

@@ -1,0 +1,317 @@
+#include "content/home_scene_builder.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "app/home_scene.h"
+#include "content/hero_catalogue.h"
+#include "content/screen_widgets.h"
+#include "engine/animation/animator.h"
+#include "engine/core/engine.h"
+#include "engine/core/node.h"
+#include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
+#include "screens/game_mode_ui.h"
+#include "screens/hero_shop_item.h"
+#include "screens/home_ui.h"
+#include "screens/navigate_button.h"
+#include "screens/ranking_ui.h"
+#include "screens/shop_ui.h"
+#include "ui/toggle_button.h"
+
+namespace {
+
+using W = ScreenWidgets;
+
+constexpr engine::Color BACKGROUND_COLOR{0.22f, 0.34f, 0.52f, 1.0f};
+constexpr engine::Color MENU_PANEL_COLOR{1.0f, 1.0f, 1.0f, 0.92f};
+constexpr engine::Color SOUND_ON_MARK{0.35f, 0.85f, 0.40f, 1.0f};
+constexpr engine::Color HARD_STAGE_COLOR{1.0f, 0.80f, 0.75f, 1.0f};
+
+void buildHomeScreen(engine::Node& root, HomeScene& scene) {
+  root.AddComponent<engine::Canvas>(W::HOME_SORTING_ORDER);
+  HomeUI& screen = root.AddComponent<HomeUI>();
+  W::Panel(W::Stretched(root, "Background"), BACKGROUND_COLOR);
+  W::LocalizedLabel(W::Widget(root, "Title", {0.5f, 0.0f}, {800.0f, 110.0f}, {0.0f, 110.0f}),
+                    "Drellin", "德瑞林", 84, W::LIGHT_INK);
+  W::LocalizedLabel(W::Widget(root, "Subtitle", {0.5f, 0.0f}, {800.0f, 40.0f}, {0.0f, 180.0f}),
+                    "Every coin you take wakes a shadow", "每拿一枚金币，就唤醒一个影子", 28,
+                    W::LIGHT_INK);
+
+  engine::Node& menu = W::Widget(root, "Menu", {0.5f, 0.5f}, {420.0f, 300.0f}, {0.0f, 110.0f});
+  W::Panel(menu, MENU_PANEL_COLOR);
+  W::TextButton(W::Widget(menu, "PlayButton", {0.5f, 0.0f}, {340.0f, 90.0f}, {0.0f, 70.0f}), "Play",
+                "开始游戏", 40);
+  W::TextButton(W::Widget(menu, "ShopButton", {0.5f, 0.0f}, {340.0f, 70.0f}, {0.0f, 160.0f}),
+                "Heroes", "英雄商店");
+  W::TextButton(W::Widget(menu, "RankingButton", {0.5f, 0.0f}, {340.0f, 70.0f}, {0.0f, 240.0f}),
+                "Records", "战绩");
+
+  // The sound switch: the button's look follows its value, and a mark lights while it is on.
+  engine::Node& sound =
+      W::Widget(root, "SoundButton", {1.0f, 0.0f}, {150.0f, 64.0f}, {-30.0f, 30.0f}, {1.0f, 0.0f});
+  sound.AddComponent<engine::UIImage>(W::BUTTON_NORMAL_SPRITE).SetSliced(true);
+  auto& toggle = sound.AddComponent<ToggleButton>(true);
+  toggle._OnState = {W::BUTTON_NORMAL_SPRITE, W::BUTTON_PRESSED_SPRITE, W::BUTTON_DISABLED_SPRITE};
+  toggle._OffState = {W::BUTTON_DISABLED_SPRITE, W::BUTTON_PRESSED_SPRITE,
+                      W::BUTTON_DISABLED_SPRITE};
+  W::LocalizedLabel(
+      W::Widget(sound, "Caption", {0.0f, 0.5f}, {100.0f, 50.0f}, {12.0f, 0.0f}, {0.0f, 0.5f}),
+      "Sound", "声音", 26, W::LIGHT_INK);
+  engine::Node& mark =
+      W::Widget(sound, "OnMark", {1.0f, 0.5f}, {22.0f, 22.0f}, {-16.0f, 0.0f}, {1.0f, 0.5f});
+  toggle.SetGraphic(&mark.AddComponent<engine::UIImage>("", SOUND_ON_MARK));
+
+  W::Label(
+      W::Widget(root, "VersionText", {0.0f, 1.0f}, {300.0f, 30.0f}, {20.0f, -20.0f}, {0.0f, 1.0f}),
+      "version:", 20, W::LIGHT_INK)
+      .SetAlignment(engine::TextAnchor::MIDDLE_LEFT);
+  W::TextButton(W::Widget(root, "GameCenterButton", {0.0f, 0.0f}, {170.0f, 64.0f}, {30.0f, 30.0f},
+                          {0.0f, 0.0f}),
+                "Leaderboards", "排行榜", 24);
+  W::TextButton(W::Widget(root, "MessageCenterButton", {1.0f, 1.0f}, {170.0f, 64.0f},
+                          {-30.0f, -30.0f}, {1.0f, 1.0f}),
+                "Recordings", "录像", 24);
+  screen.StaticBindUIComponents();
+  scene._activeHomeUI = &screen;
+}
+
+struct StageEntry {
+  std::int32_t id;
+  const char* english;
+  const char* chinese;
+};
+
+// Normal stages on the upper row, their hard versions below them.
+constexpr std::array<StageEntry, 8> STAGES{{
+    {0, "Stage 1", "第一关"},
+    {2, "Stage 2", "第二关"},
+    {4, "Stage 3", "第三关"},
+    {99, "Surprise", "随机关卡"},
+    {1, "Stage 1 Hard", "第一关 困难"},
+    {3, "Stage 2 Hard", "第二关 困难"},
+    {5, "Stage 3 Hard", "第三关 困难"},
+    {100, "Winter", "冬日关卡"},
+}};
+constexpr int STAGE_COLUMNS = 4;
+constexpr engine::Vec2 STAGE_CELL_SIZE{210.0f, 190.0f};
+constexpr float STAGE_CELL_GAP = 20.0f;
+
+GameModeUI::StageItem buildStageItem(engine::Node& grid, const StageEntry& entry, int index) {
+  const int column = index % STAGE_COLUMNS;
+  const int row = index / STAGE_COLUMNS;
+  const engine::Vec2 position{column * (STAGE_CELL_SIZE.x + STAGE_CELL_GAP),
+                              row * (STAGE_CELL_SIZE.y + STAGE_CELL_GAP)};
+  const std::string name = fmt::format("Stage_{}", entry.id);
+  engine::Node& cell =
+      W::Widget(grid, name.c_str(), {0.0f, 0.0f}, STAGE_CELL_SIZE, position, {0.0f, 0.0f});
+  GameModeUI::StageItem item;
+  item.StageId = entry.id;
+  item.StageButton = &W::TextButton(cell, entry.english, entry.chinese, 26);
+  // The caption sits in the upper part of the button, the cover fills the rest.
+  auto* caption = cell.FindChild("Caption")->GetComponent<engine::RectTransform>();
+  caption->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+  caption->SetPivot({0.5f, 0.0f});
+  caption->SetSizeDelta({0.0f, 50.0f});
+  caption->SetAnchoredPosition({0.0f, 8.0f});
+
+  engine::Node& cover =
+      W::Widget(cell, "Cover", {0.5f, 1.0f}, {180.0f, 120.0f}, {0.0f, -12.0f}, {0.5f, 1.0f});
+  const bool hard = entry.id % 2 != 0 && entry.id != 99;
+  item.Cover = &W::Panel(cover, hard ? HARD_STAGE_COLOR : engine::Color{});
+  cover.GetComponent<engine::UIImage>()->SetRaycastTarget(false);
+
+  engine::Node& score = W::Widget(cover, "ScoreText", {0.5f, 0.5f}, {160.0f, 44.0f}, {0.0f, 18.0f});
+  item.ScoreText = &W::Label(score, "0", 34);
+  W::LocalizedLabel(W::Widget(score, "Caption", {0.5f, 0.0f}, {160.0f, 30.0f}, {0.0f, -20.0f}),
+                    "Best", "最高分", 20);
+
+  engine::Node& unlock =
+      W::Widget(cover, "UnlockText", {0.5f, 0.5f}, {160.0f, 44.0f}, {0.0f, 18.0f});
+  item.UnlockText = &W::Label(unlock, "0", 34, W::LIGHT_INK);
+  W::LocalizedLabel(W::Widget(unlock, "Caption", {0.5f, 0.0f}, {170.0f, 30.0f}, {0.0f, -20.0f}),
+                    "Unlock at", "解锁所需分数", 20, W::LIGHT_INK);
+  // Open until the screen's first refresh says otherwise.
+  unlock.SetActive(false);
+  return item;
+}
+
+void buildStageSelect(engine::Node& root, HomeScene& scene) {
+  GameModeUI& screen = root.AddComponent<GameModeUI>();
+  engine::Node& window = W::PopupWindow(root, W::POPUP_SORTING_ORDER, {980.0f, 560.0f});
+  screen._Animator = window.GetComponent<engine::Animator>();
+  W::LocalizedLabel(W::Widget(window, "Title", {0.5f, 0.0f}, {600.0f, 60.0f}, {0.0f, 45.0f}),
+                    "Choose a stage", "选择关卡", 40);
+  screen._CloseButton = &W::TextButton(
+      W::Widget(window, "CloseButton", {1.0f, 0.0f}, {64.0f, 64.0f}, {-16.0f, 16.0f}, {1.0f, 0.0f}),
+      "X", "X", 30);
+  const float gridWidth = STAGE_COLUMNS * STAGE_CELL_SIZE.x + (STAGE_COLUMNS - 1) * STAGE_CELL_GAP;
+  engine::Node& grid =
+      W::Widget(window, "Stages", {0.5f, 0.0f}, {gridWidth, 2 * STAGE_CELL_SIZE.y + STAGE_CELL_GAP},
+                {0.0f, 100.0f}, {0.5f, 0.0f});
+  for (std::size_t i = 0; i < STAGES.size(); ++i) {
+    screen._Stages.push_back(buildStageItem(grid, STAGES[i], static_cast<int>(i)));
+  }
+  screen.StaticBindUIComponents();
+  root.SetActive(false);
+  scene._gameModeUI = &screen;
+}
+
+void rankingRow(engine::Node& window, const char* name, int row, const char* english,
+                const char* chinese) {
+  const float y = 120.0f + row * 56.0f;
+  W::LocalizedLabel(
+      W::Widget(window, "Caption", {0.0f, 0.0f}, {300.0f, 44.0f}, {60.0f, y}, {0.0f, 0.5f}),
+      english, chinese, 28)
+      .SetAlignment(engine::TextAnchor::MIDDLE_LEFT);
+  W::Label(W::Widget(window, name, {1.0f, 0.0f}, {200.0f, 44.0f}, {-60.0f, y}, {1.0f, 0.5f}), "0",
+           30)
+      .SetAlignment(engine::TextAnchor::MIDDLE_RIGHT);
+}
+
+void buildRanking(engine::Node& root, HomeScene& scene) {
+  RankingUI& screen = root.AddComponent<RankingUI>();
+  engine::Node& window = W::PopupWindow(root, W::POPUP_SORTING_ORDER, {600.0f, 480.0f});
+  screen._Animator = window.GetComponent<engine::Animator>();
+  W::LocalizedLabel(W::Widget(window, "Title", {0.5f, 0.0f}, {500.0f, 60.0f}, {0.0f, 50.0f}),
+                    "Records", "战绩", 40);
+  rankingRow(window, "CoinText", 0, "Coins collected", "累计金币");
+  rankingRow(window, "ShadowKillerText", 1, "Shadow killers taken", "影子杀手");
+  rankingRow(window, "BossText", 2, "Bosses met", "遭遇首领");
+  rankingRow(window, "ShadowText", 3, "Shadows woken", "唤醒影子");
+  rankingRow(window, "KilledText", 4, "Times killed", "阵亡次数");
+  W::TextButton(W::Widget(window, "CloseButton", {0.5f, 1.0f}, {220.0f, 64.0f}, {0.0f, -50.0f}),
+                "Close", "关闭");
+  screen.StaticBindUIComponents();
+  root.SetActive(false);
+  scene._activeRankingUI = &screen;
+}
+
+constexpr int SHOP_HEROES = 5;
+constexpr engine::Vec2 HERO_CELL_SIZE{240.0f, 340.0f};
+constexpr float HERO_CELL_PITCH = 270.0f;
+constexpr engine::Vec2 STRIP_VIEWPORT_SIZE{820.0f, 360.0f};
+// Reference pixels a held arrow scrolls per frame: the whole strip in about half a second.
+constexpr float SCROLL_PIXELS_PER_FRAME = 16.0f;
+constexpr float UNLOCK_EFFECT_RISE = -40.0f;
+
+void buildUnlockEffect(engine::Node& root) {
+  root.AddComponent<engine::RectTransform>(engine::Vec2{0.5f, 0.5f}, engine::Vec2{0.5f, 0.5f},
+                                           engine::Vec2{200.0f, 60.0f})
+      .SetAnchoredPosition({0.0f, UNLOCK_EFFECT_RISE});
+  W::Panel(root, W::GOLD).SetRaycastTarget(false);
+  W::LocalizedLabel(W::Stretched(root, "Caption"), "Unlocked!", "解锁成功!", 30);
+}
+
+void buildHeroCell(engine::Node& root) {
+  root.AddComponent<engine::RectTransform>(engine::Vec2{0.5f, 0.5f}, engine::Vec2{0.5f, 0.5f},
+                                           HERO_CELL_SIZE);
+  HeroShopItem& item = root.AddComponent<HeroShopItem>();
+  item._CellImage = &W::Panel(root);
+  // A locked cell wears the disabled button's grey frame, an owned one the plain panel.
+  item._CellLockedSprite = W::BUTTON_DISABLED_SPRITE;
+  item._CellUnlockedSprite = W::PANEL_SPRITE;
+
+  engine::Node& picture =
+      W::Widget(root, "HeroImage", {0.5f, 0.0f}, {150.0f, 150.0f}, {0.0f, 100.0f});
+  item._HeroImage = &picture.AddComponent<engine::UIImage>();
+  item._HeroImage->SetRaycastTarget(false);
+
+  engine::Node& price = W::Widget(root, "Price", {0.5f, 0.0f}, {200.0f, 40.0f}, {0.0f, 200.0f});
+  item._Price = &W::Label(price, "0", 30);
+  W::LocalizedLabel(W::Widget(price, "Caption", {0.5f, 0.0f}, {200.0f, 26.0f}, {0.0f, -14.0f}),
+                    "coins", "金币", 20);
+
+  item._UnlockButton =
+      &W::TextButton(W::Widget(root, "UnlockButton", {0.5f, 1.0f}, {190.0f, 60.0f}, {0.0f, -50.0f}),
+                     "Buy", "购买");
+  item._SelectButton =
+      &W::TextButton(W::Widget(root, "SelectButton", {0.5f, 1.0f}, {190.0f, 60.0f}, {0.0f, -50.0f}),
+                     "Select", "选择");
+  engine::Node& selected =
+      W::Widget(root, "SelectedMark", {0.5f, 1.0f}, {190.0f, 60.0f}, {0.0f, -50.0f});
+  W::Panel(selected, W::GOLD).SetRaycastTarget(false);
+  W::LocalizedLabel(W::Stretched(selected, "Caption"), "In play", "出战中", 28);
+  item._SelectedMark = &selected;
+  item._UnlockEffectTemplate = {"UnlockEffect", buildUnlockEffect};
+}
+
+NavigateButton& navigateButton(engine::Node& window, const char* name, engine::Vec2 anchor,
+                               engine::Vec2 position, const char* arrow) {
+  engine::Node& node = W::Widget(window, name, anchor, {70.0f, 120.0f}, position);
+  node.AddComponent<engine::UIImage>(W::BUTTON_NORMAL_SPRITE).SetSliced(true);
+  auto& button = node.AddComponent<NavigateButton>();
+  button.SetSpriteState(
+      {W::BUTTON_HIGHLIGHTED_SPRITE, W::BUTTON_PRESSED_SPRITE, W::BUTTON_DISABLED_SPRITE});
+  W::Label(W::Stretched(node, "Arrow"), arrow, 44, W::LIGHT_INK);
+  return button;
+}
+
+void buildShop(engine::Node& root, HomeScene& scene) {
+  ShopUI& screen = root.AddComponent<ShopUI>();
+  engine::Node& window = W::PopupWindow(root, W::POPUP_SORTING_ORDER, {1060.0f, 590.0f});
+  screen._Animator = window.GetComponent<engine::Animator>();
+  W::LocalizedLabel(W::Widget(window, "Title", {0.5f, 0.0f}, {500.0f, 60.0f}, {0.0f, 45.0f}),
+                    "Heroes", "英雄", 40);
+  engine::Node& money =
+      W::Widget(window, "MoneyText", {0.0f, 0.0f}, {200.0f, 50.0f}, {150.0f, 45.0f}, {0.0f, 0.5f});
+  W::Label(money, "0", 32).SetAlignment(engine::TextAnchor::MIDDLE_LEFT);
+  W::LocalizedLabel(
+      W::Widget(money, "Caption", {0.0f, 0.5f}, {100.0f, 40.0f}, {-10.0f, 0.0f}, {1.0f, 0.5f}),
+      "Coins", "金币", 28)
+      .SetAlignment(engine::TextAnchor::MIDDLE_RIGHT);
+  W::TextButton(
+      W::Widget(window, "CloseButton", {1.0f, 0.0f}, {64.0f, 64.0f}, {-16.0f, 16.0f}, {1.0f, 0.0f}),
+      "X", "X", 30);
+  navigateButton(window, "LeftButton", {0.0f, 0.5f}, {60.0f, 30.0f}, "<");
+  navigateButton(window, "RightButton", {1.0f, 0.5f}, {-60.0f, 30.0f}, ">");
+
+  engine::Node& strip =
+      W::Widget(window, "ScrollAreaPanel", {0.5f, 0.5f}, STRIP_VIEWPORT_SIZE, {0.0f, 30.0f});
+  auto& scroll = strip.AddComponent<engine::ScrollView>();
+  const float contentWidth = SHOP_HEROES * HERO_CELL_PITCH;
+  engine::Node& content = W::Widget(strip, "Content", {0.0f, 0.5f},
+                                    {contentWidth, STRIP_VIEWPORT_SIZE.y}, {}, {0.0f, 0.5f});
+  scroll.SetContent(content.GetComponent<engine::RectTransform>());
+  for (int i = 0; i < SHOP_HEROES; ++i) {
+    const std::string name = fmt::format("HeroBase_{}", i);
+    engine::Node& base = W::Widget(content, name.c_str(), {0.0f, 0.5f}, {1.0f, 1.0f},
+                                   {HERO_CELL_PITCH * (static_cast<float>(i) + 0.5f), 0.0f});
+    screen._HeroItemBasePositions.emplace_back(&base);
+  }
+  // The strip's normalized position spans the part of the content the viewport hides.
+  screen._ScrollContentLength = contentWidth - STRIP_VIEWPORT_SIZE.x;
+  screen._ScrollStep = SCROLL_PIXELS_PER_FRAME;
+  screen._HeroItemTemplate = {"HeroShopItem", buildHeroCell};
+  screen.StaticBindUIComponents();
+  root.SetActive(false);
+  scene._activeShopUI = &screen;
+}
+
+void buildHomeScene(engine::Engine& engine) {
+  HeroCatalogue::Create(engine);
+  engine.CreateNode("MainCamera")
+      .AddComponent<engine::Camera>()
+      .SetBackgroundColor(BACKGROUND_COLOR);
+  HomeScene& scene = engine.CreateNode("HomeScene").AddComponent<HomeScene>();
+  scene._PlayBGMOnLoad = true;
+  scene._BGMList = {MusicEnum::BGM_HOME_01};
+  buildHomeScreen(engine.CreateNode("HomeUI"), scene);
+  buildStageSelect(engine.CreateNode("GameModeUI"), scene);
+  buildRanking(engine.CreateNode("RankingUI"), scene);
+  buildShop(engine.CreateNode("ShopUI"), scene);
+}
+
+}  // namespace
+
+void RegisterHomeScene(engine::Engine& engine) {
+  engine.RegisterScene(std::string(HomeScene::SceneName), buildHomeScene);
+}

@@ -1,0 +1,85 @@
+#include "content/screen_widgets.h"
+
+#include "data/game_configs.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller_loader.h"
+#include "engine/core/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
+#include "services/localization/vek_auto_localization_text.h"
+
+namespace {
+
+constexpr const char* POPUP_ANIMATION = "animation/screen_popup.json";
+// Dark enough that the pop-up reads as in front, light enough that the menu still shows.
+constexpr engine::Color BACKDROP{0.0f, 0.0f, 0.0f, 0.55f};
+
+}  // namespace
+
+std::string ScreenWidgets::Localized(const char* english, const char* chinese) {
+  return GameConfigs::Language() == LanguageEnum::CHINESE ? chinese : english;
+}
+
+engine::Node& ScreenWidgets::Widget(engine::Node& parent, const char* name, engine::Vec2 anchor,
+                                    engine::Vec2 size, engine::Vec2 position, engine::Vec2 pivot) {
+  engine::Node& node = parent.CreateChild(name);
+  node.AddComponent<engine::RectTransform>(anchor, pivot, size).SetAnchoredPosition(position);
+  return node;
+}
+
+engine::Node& ScreenWidgets::Stretched(engine::Node& parent, const char* name) {
+  engine::Node& node = parent.CreateChild(name);
+  auto& layout = node.AddComponent<engine::RectTransform>();
+  layout.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+  layout.SetSizeDelta({0.0f, 0.0f});
+  return node;
+}
+
+engine::UIImage& ScreenWidgets::Panel(engine::Node& node, engine::Color color) {
+  auto& image = node.AddComponent<engine::UIImage>(PANEL_SPRITE, color);
+  image.SetSliced(true);
+  return image;
+}
+
+engine::Text& ScreenWidgets::Label(engine::Node& node, std::string text, int fontSize,
+                                   engine::Color color) {
+  auto& label = node.AddComponent<engine::Text>(std::move(text), fontSize);
+  label.SetColor(color);
+  return label;
+}
+
+engine::Text& ScreenWidgets::LocalizedLabel(engine::Node& node, const char* english,
+                                            const char* chinese, int fontSize,
+                                            engine::Color color) {
+  engine::Text& label = Label(node, Localized(english, chinese), fontSize, color);
+  auto& localized = node.AddComponent<VekAutoLocalizationText>();
+  localized._text = &label;
+  localized._localizedTexts = {{LanguageEnum::ENGLISH, english}, {LanguageEnum::CHINESE, chinese}};
+  return label;
+}
+
+engine::Button& ScreenWidgets::TextButton(engine::Node& node, const char* english,
+                                          const char* chinese, int fontSize) {
+  auto& image = node.AddComponent<engine::UIImage>(BUTTON_NORMAL_SPRITE);
+  image.SetSliced(true);
+  auto& button = node.AddComponent<engine::Button>();
+  button.SetSpriteState({BUTTON_HIGHLIGHTED_SPRITE, BUTTON_PRESSED_SPRITE, BUTTON_DISABLED_SPRITE});
+  LocalizedLabel(Stretched(node, "Caption"), english, chinese, fontSize, LIGHT_INK);
+  return button;
+}
+
+engine::Node& ScreenWidgets::PopupWindow(engine::Node& node, int sortingOrder,
+                                         engine::Vec2 windowSize) {
+  node.AddComponent<engine::Canvas>(sortingOrder);
+  // A backdrop that takes pointers keeps them from the screens behind the pop-up.
+  Stretched(node, "Backdrop").AddComponent<engine::UIImage>("", BACKDROP);
+  engine::Node& window = Widget(node, "Window", {0.5f, 0.5f}, windowSize);
+  Panel(window);
+  window.AddComponent<engine::CanvasGroup>();
+  window.AddComponent<engine::Animator>(engine::AnimatorControllerLoader::Shared(POPUP_ANIMATION));
+  return window;
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/color.h"
+#include "engine/core/vec.h"
+
+namespace engine {
+class Button;
+class Node;
+class Text;
+class UIImage;
+}  // namespace engine
+
+// Building blocks of the meta-game screens' layouts, on the 1136 x 640 reference canvas: panels
+// and buttons from the ui atlas, labels in the display language.
+class ScreenWidgets {
+ public:
+  // The ui atlas's sprites.
+  static constexpr const char* PANEL_SPRITE = "panel";
+  static constexpr const char* BUTTON_NORMAL_SPRITE = "button_normal";
+  static constexpr const char* BUTTON_HIGHLIGHTED_SPRITE = "button_highlighted";
+  static constexpr const char* BUTTON_PRESSED_SPRITE = "button_pressed";
+  static constexpr const char* BUTTON_DISABLED_SPRITE = "button_disabled";
+
+  // Canvas order of the screens: the home menu at the back, its pop-ups in front, the result
+  // screen in front of the game's heads-up display and pause pop-ups.
+  static constexpr int HOME_SORTING_ORDER = 0;
+  static constexpr int POPUP_SORTING_ORDER = 10;
+  static constexpr int RESULT_SORTING_ORDER = 30;
+
+  static constexpr engine::Color INK{0.16f, 0.12f, 0.10f, 1.0f};
+  static constexpr engine::Color LIGHT_INK{1.0f, 0.98f, 0.92f, 1.0f};
+  static constexpr engine::Color GOLD{1.0f, 0.82f, 0.25f, 1.0f};
+
+  // The text of the display language: Chinese when it is Chinese, else English.
+  static std::string Localized(const char* english, const char* chinese);
+
+  // A node laid out in its parent's rectangle: anchored at one point, pivot, size, and the
+  // pivot's offset from the anchor (reference pixels, y down).
+  static engine::Node& Widget(engine::Node& parent, const char* name, engine::Vec2 anchor,
+                              engine::Vec2 size, engine::Vec2 position = {},
+                              engine::Vec2 pivot = {0.5f, 0.5f});
+  // A node that fills its parent.
+  static engine::Node& Stretched(engine::Node& parent, const char* name);
+
+  // A sliced panel sprite tinted by color.
+  static engine::UIImage& Panel(engine::Node& node, engine::Color color = {});
+  // A label. Its text stays as given.
+  static engine::Text& Label(engine::Node& node, std::string text, int fontSize,
+                             engine::Color color = INK);
+  // A label in the display language that follows later changes of the language.
+  static engine::Text& LocalizedLabel(engine::Node& node, const char* english, const char* chinese,
+                                      int fontSize, engine::Color color = INK);
+  // A button of the ui atlas (normal, highlighted, pressed and disabled looks) with a caption in
+  // the display language.
+  static engine::Button& TextButton(engine::Node& node, const char* english, const char* chinese,
+                                    int fontSize = 30);
+
+  // Makes node a pop-up screen: its own canvas in front of the home menu, a dimmed backdrop
+  // that keeps touches from the screens behind, and a window that fades and scales in and out
+  // with the "Show" and "Hide" states of the screen pop-up animation. Returns the window.
+  static engine::Node& PopupWindow(engine::Node& node, int sortingOrder, engine::Vec2 windowSize);
+};

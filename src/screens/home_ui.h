@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/object.h"
+#include "ui/ui_base.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+class ToggleButton;
+
+// The main menu: play (opens the stage select), shop, ranking, the sound switch, the version,
+// and the recording service's own screen. It only fires bus events; the home scene acts on them.
+class HomeUI : public UIBase {
+ public:
+  static constexpr std::string_view UI_TYPE = "UI_HOME";
+  static constexpr std::string_view VERSION_FORMAT = "version:{0}";
+
+  // Found by StaticBindUIComponents.
+  engine::Handle<engine::Button> _PlayButton;
+  engine::Handle<engine::Button> _RankingButton;
+  engine::Handle<engine::Button> _ShopButton;
+  engine::Handle<ToggleButton> _SoundButton;
+  engine::Handle<engine::Text> _VersionText;
+  engine::Handle<engine::Button> _GameCenterButton;
+  engine::Handle<engine::Button> _MessageButton;
+
+  void StaticBindUIComponents() override;
+  // The recording button is hidden off mobile platforms or without a recording service.
+  void BindUIComponents() override;
+  // Shows the version and the stored sound setting; the leaderboard button stays hidden.
+  void UpdateData() override;
+
+  // Fires "Event.UI.Sound.Toggle" with the new state.
+  void onToggleSound(bool on);
+  // Fires "Event.UI.Ranking".
+  void onRank();
+  void onGameCenter();
+  void onMessageCenter();
+
+ protected:
+  void onShowReady() override;
+};
