@@ -144,24 +144,33 @@ Shape Polygon(std::vector<Point> corners) {
 }
 
 Shape Skyline(std::function<float(float x)> top, Box bounds) {
-  // Painting asks for the skyline several times a pixel: it is sampled once per half pixel, with
-  // a margin for the shading's look past the edge.
+  // Painting asks for the skyline several times a pixel: its height and slope are sampled once
+  // per half pixel, with a margin for the shading's look past the edge.
   constexpr float STEP = 0.5f;
   constexpr float MARGIN = 64.0f;
+  struct Sample {
+    float top;
+    float flatten;  // 1 / the edge's length per unit of x: turns height gaps into distances
+  };
   const float start = bounds.left - MARGIN;
   const auto count = static_cast<std::size_t>((bounds.width + 2.0f * MARGIN) / STEP) + 2;
-  auto heights = std::make_shared<std::vector<float>>(count);
-  for (std::size_t i = 0; i < count; ++i) (*heights)[i] = top(start + static_cast<float>(i) * STEP);
-  const auto at = [heights, start](float x) {
-    const float along =
-        std::clamp((x - start) / STEP, 0.0f, static_cast<float>(heights->size()) - 1.001f);
-    const auto index = static_cast<std::size_t>(along);
-    const float blend = along - static_cast<float>(index);
-    return (*heights)[index] + ((*heights)[index + 1] - (*heights)[index]) * blend;
-  };
-  return {[at](float x, float y) {
-            const float slope = at(x + 0.5f) - at(x - 0.5f);
-            return (at(x) - y) / std::sqrt(1.0f + slope * slope);
+  auto samples = std::make_shared<std::vector<Sample>>(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const float x = start + static_cast<float>(i) * STEP;
+    const float slope = top(x + 0.5f) - top(x - 0.5f);
+    (*samples)[i] = {top(x), 1.0f / std::sqrt(1.0f + slope * slope)};
+  }
+  const float last = static_cast<float>(count) - 1.001f;
+  return {[samples, start, last](float x, float y) {
+            float along = (x - start) / STEP;
+            along = along < 0.0f ? 0.0f : (along > last ? last : along);
+            const auto index = static_cast<std::size_t>(along);
+            const float blend = along - static_cast<float>(index);
+            const Sample& left = (*samples)[index];
+            const Sample& right = (*samples)[index + 1];
+            const float height = left.top + (right.top - left.top) * blend;
+            const float flatten = left.flatten + (right.flatten - left.flatten) * blend;
+            return (height - y) * flatten;
           },
           bounds};
 }
