@@ -7,6 +7,7 @@
 #include "actors/game_pad.h"
 #include "actors/hero_actor.h"
 #include "app/game_application.h"
+#include "content/boss_templates.h"
 #include "content/hero_catalogue.h"
 #include "content/hero_template.h"
 #include "content/shadow_template.h"
@@ -130,6 +131,7 @@ void buildGameScene(engine::Engine& engine, const std::vector<StageSetupTemplate
   engine.CreateNode("GameCounter").AddComponent<GameCounter>().SetCurrentLevel(level);
   auto& factory = engine.CreateNode("ActorFactory").AddComponent<ActorFactory>();
   factory._ActorTypeGroups.push_back({ActorType::SHADOW, {ShadowTemplate::Make()}});
+  factory._ActorTypeGroups.push_back({ActorType::FLY_MOB, {BossTemplates::FlyMob()}});
 
   engine::Node& camera = engine.CreateNode("Main Camera");
   camera.SetPosition({0.0f, 0.0f, CAMERA_Z});
