@@ -6,15 +6,15 @@
 
 #include "actors/game_pad.h"
 #include "actors/hero_actor.h"
+#include "app/championship_scene.h"
 #include "app/game_application.h"
+#include "app/game_scene.h"
 #include "content/boss_templates.h"
 #include "content/hero_catalogue.h"
 #include "content/hero_template.h"
 #include "content/shadow_template.h"
 #include "content/stage_setup.h"
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -24,16 +24,9 @@
 #include "world/camera_control.h"
 #include "world/data_config.h"
 #include "world/game_counter.h"
-#include "world/platform_builder.h"
 
 namespace {
 
-constexpr const char* SCENE_NAME = "Game";
-// Levels below this are ordinary levels, two to a set-up (normal, then hard).
-constexpr int LEVEL_SPECIAL_BASE = 99;
-constexpr int XMAS_LEVEL = 100;
-constexpr int XMAS_LEVEL_INDEX = 3;
-constexpr int SHOWN_ROWS = 5;
 // The camera's designed distance; CameraControl adjusts it to the screen's shape.
 constexpr float CAMERA_Z = -10.0f;
 constexpr engine::Color SKY_COLOR{0.55f, 0.78f, 0.95f, 1.0f};
@@ -49,23 +42,6 @@ constexpr engine::Color AREA_COLOR{1.0f, 1.0f, 1.0f, 0.10f};
 constexpr engine::Color BUTTON_COLOR{1.0f, 1.0f, 1.0f, 0.55f};
 constexpr const char* BUTTON_NORMAL_SPRITE = "button_normal";
 constexpr const char* BUTTON_PRESSED_SPRITE = "button_pressed";
-
-// Which set-up a level builds: two levels per set-up, the winter level on its own, a random one
-// for any other level. A set-up that does not exist yet falls back to the first.
-std::size_t setupIndexFor(int level, std::size_t setupCount) {
-  int index = -1;
-  if (level >= 0 && level < LEVEL_SPECIAL_BASE) index = level / 2;
-  if (level == XMAS_LEVEL) index = XMAS_LEVEL_INDEX;
-  if (index < 0) index = engine::Random::Shared().Range(0, static_cast<int>(setupCount) - 1);
-  if (static_cast<std::size_t>(index) >= setupCount) {
-    engine::Log::Warning(
-        "Game scene: level {0} needs stage set-up {1}, which does not exist yet; "
-        "set-up 0 is built",
-        level, index);
-    index = 0;
-  }
-  return static_cast<std::size_t>(index);
-}
 
 engine::Node& widget(engine::Node& parent, const char* name, engine::Vec2 anchor,
                      engine::Vec2 pivot, engine::Vec2 size, engine::Vec2 position) {
@@ -121,34 +97,42 @@ void linkGameCounter() {
   GameCounter::SetLinks(std::move(links));
 }
 
-void buildGameScene(engine::Engine& engine, const std::vector<StageSetupTemplates>& setups) {
-  const GameApplication* app = GameApplication::Instance();
-  const int level = app != nullptr ? app->SelectLevel : 0;
-  const StageSetupTemplates& setup = setups[setupIndexFor(level, setups.size())];
+// The controller builds the stage and the hero on the scene's first frame, from the set-ups.
+void addSceneControl(GameScene& scene, const std::vector<StageSetupTemplates>& setups) {
+  scene._PlayBGMOnLoad = true;
+  // By index: four ordinary start tracks (the first theme has two of the slots, so it comes up
+  // most often), the boss track, then the winter stage's start and boss tracks.
+  scene._BGMList = {MusicEnum::BGM_GAMEPLAY_02,          MusicEnum::BGM_GAMEPLAY_05,
+                    MusicEnum::BGM_GAMEPLAY_07,          MusicEnum::BGM_GAMEPLAY_02,
+                    MusicEnum::BGM_GAMEPLAY_BOSS_06,     MusicEnum::BGM_GAMEPLAY_XMAS_08,
+                    MusicEnum::BGM_GAMEPLAY_XMAS_BOSS_09};
+  for (const StageSetupTemplates& setup : setups) {
+    scene._SceneSetups.push_back({setup._Theme, setup._Level, setup._SecretPath});
+  }
+  scene._HeroTemplate = HeroTemplate::Make();
+  engine::Node& heroPosition = scene.GetNode().GetEngine().CreateNode("HeroPosition");
+  heroPosition.SetPosition(StageGeometry::HERO_START);
+  scene._HeroPosition = &heroPosition;
+}
 
+template <typename Scene>
+void buildGameScene(engine::Engine& engine, const std::vector<StageSetupTemplates>& setups) {
   HeroCatalogue::Create(engine);
   linkGameCounter();
-  engine.CreateNode("GameCounter").AddComponent<GameCounter>().SetCurrentLevel(level);
+  engine.CreateNode("GameCounter").AddComponent<GameCounter>();
   auto& factory = engine.CreateNode("ActorFactory").AddComponent<ActorFactory>();
   factory._ActorTypeGroups.push_back({ActorType::SHADOW, {ShadowTemplate::Make()}});
   factory._ActorTypeGroups.push_back({ActorType::FLY_MOB, {BossTemplates::FlyMob()}});
+  // Before the camera and the scenery: they look for the hero as they start, and the controller
+  // makes it as it starts.
+  addSceneControl(engine.CreateNode("GameScene").AddComponent<Scene>(), setups);
 
   engine::Node& camera = engine.CreateNode("Main Camera");
   camera.SetPosition({0.0f, 0.0f, CAMERA_Z});
   camera.AddComponent<engine::Camera>().SetBackgroundColor(SKY_COLOR);
   camera.AddComponent<CameraControl>();
 
-  engine.Instantiate(setup._Theme);
-  engine::Node& levelNode = engine.Instantiate(setup._Level);
-  if (auto* builder = levelNode.GetComponent<PlatformBuilder>()) {
-    int start = builder->_StartRow;
-    if (start < 0) start = engine::Random::Shared().Range(0, builder->_TotalRows - 1);
-    builder->ShowRows(start, SHOWN_ROWS);
-  }
-  engine.Instantiate(setup._SecretPath);
-
   addPad(engine);
-  engine.Instantiate(HeroTemplate::Make()).SetPosition(StageGeometry::HERO_START);
 }
 
 }  // namespace
@@ -156,7 +140,11 @@ void buildGameScene(engine::Engine& engine, const std::vector<StageSetupTemplate
 bool RegisterGameScene(engine::Engine& engine, std::string& error) {
   auto setups = std::make_shared<std::vector<StageSetupTemplates>>();
   if (!MakeStageSetups(*setups, error)) return false;
-  engine.RegisterScene(SCENE_NAME,
-                       [setups](engine::Engine& scene) { buildGameScene(scene, *setups); });
+  engine.RegisterScene(std::string(GameScene::SceneName), [setups](engine::Engine& scene) {
+    buildGameScene<GameScene>(scene, *setups);
+  });
+  engine.RegisterScene(std::string(ChampionshipScene::SceneName), [setups](engine::Engine& scene) {
+    buildGameScene<ChampionshipScene>(scene, *setups);
+  });
   return true;
 }

@@ -1,0 +1,286 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "actors/actor.h"
+#include "actors/hero_actor.h"
+#include "app/game_app_commands.h"
+#include "app/game_scene.h"
+#include "app_fixture.h"
+#include "bus/vek_control_center.h"
+#include "content/game_scene_builder.h"
+#include "content/stage_setup.h"
+#include "data/game_data.h"
+#include "engine/ads/ads_sdk.h"
+#include "engine/core/time.h"
+#include "engine/physics/box_collider2d.h"
+#include "engine/physics/rigidbody2d.h"
+#include "ui/ui_base.h"
+#include "world/game_counter.h"
+#include "world/platform_builder.h"
+
+namespace {
+
+// A pop-up without animator: it shows and hides at once, so its callbacks run in the same call.
+class InstantPopup : public UIBase {};
+
+engine::Template popupTemplate(const char* name) {
+  return {name, [](engine::Node& root) { root.AddComponent<InstantPopup>(); }};
+}
+
+bool isShown(const UIBase* screen) {
+  return screen != nullptr && screen->GetNode().ActiveInHierarchy();
+}
+
+// A live shadow the test lays on the hero.
+class Hazard : public Actor {
+ public:
+  void GoAliveNow() { GoAlive(); }
+};
+
+// The real Game scene under a launched application, with pop-ups that open and close at once.
+class GameSceneFlowTest : public AppFixture {
+ protected:
+  static constexpr std::int64_t RETRY_PRICE = GameCounter::DEFAULT_RETRY_PRICE;
+
+  void SetUp() override {
+    AppFixture::SetUp();
+    engine::AdsSdk::Shared().Reset();
+    std::string error;
+    ASSERT_TRUE(RegisterGameScene(*engine, error)) << error;
+    ASSERT_TRUE(MakeStageSetups(setups, error)) << error;
+    app = &Launch();
+  }
+  void TearDown() override {
+    engine::AdsSdk::Shared().SetEnabled(true);
+    engine::AdsSdk::Shared().Reset();
+    AppFixture::TearDown();
+  }
+
+  GameScene& StartRun(int level) {
+    app->SelectLevel = level;
+    VekControlCenter::Instance().ExecuteCommand(GameAppCommands::COMMAND_PLAY_GAME);
+    Frames(2);
+    scene = dynamic_cast<GameScene*>(app->ActiveScene());
+    EXPECT_NE(scene, nullptr);
+    scene->_PauseUITemplate = popupTemplate("Pause");
+    scene->_RetryUITemplate = popupTemplate("Retry");
+    scene->_ResultUITemplate = popupTemplate("Result");
+    return *scene;
+  }
+
+  bool FramesUntil(const std::function<bool()>& condition, int limit = 300) {
+    for (int i = 0; i < limit; ++i) {
+      if (condition()) return true;
+      Frames(1);
+    }
+    return condition();
+  }
+
+  HeroActor& AliveHero() {
+    HeroActor* hero = HeroActor::ActiveHero();
+    EXPECT_NE(hero, nullptr);
+    EXPECT_TRUE(FramesUntil([hero] { return hero->IsAlive(); }));
+    return *hero;
+  }
+
+  // Lays a live shadow on the hero for a few physics steps: the hero loses a life.
+  void Hit(HeroActor& hero) {
+    if (hazard == nullptr) {
+      engine::Node& node = engine->CreateNode("Hazard");
+      node.SetPosition({-20.0f, 20.0f, 0.0f});
+      auto& body = node.AddComponent<engine::Rigidbody2D>();
+      body.SetGravityScale(0.0f);
+      body.SetSleepingAllowed(false);
+      node.AddComponent<engine::BoxCollider2D>().SetTrigger(true);
+      hazard = &node.AddComponent<Hazard>();
+      hazard->SetType(ActorType::SHADOW);
+      Frames(1);
+      hazard->GoAliveNow();
+    }
+    hazard->GetNode().SetPosition(hero.GetNode().Position() + engine::Vec3{0.0f, 0.5f, 0.0f});
+    Frames(4);
+    hazard->GetNode().SetPosition({-20.0f, 20.0f, 0.0f});
+    Frames(2);
+  }
+
+  void Fire(std::string_view eventName) { VekControlCenter::Instance().FireEvent(eventName); }
+  std::int64_t SavedMoney() const { return app->CurrentAccount().Inventory().Money; }
+
+  std::vector<StageSetupTemplates> setups;
+  GameApplication* app = nullptr;
+  GameScene* scene = nullptr;
+  Hazard* hazard = nullptr;
+};
+
+struct LevelCase {
+  int level;
+  int setupIndex;  // -1: any set-up
+  bool hardMode;
+};
+
+class LevelTableTest : public GameSceneFlowTest, public ::testing::WithParamInterface<LevelCase> {};
+
+TEST_P(LevelTableTest, TheLevelChoosesTheSetUpTheModeAndTheMusic) {
+  const LevelCase c = GetParam();
+  GameScene& game = StartRun(c.level);
+  const int count = static_cast<int>(setups.size());
+  if (c.setupIndex >= 0) {
+    EXPECT_EQ(game.ActiveSceneIndex(), c.setupIndex);
+  } else {
+    EXPECT_GE(game.ActiveSceneIndex(), 0);
+    EXPECT_LT(game.ActiveSceneIndex(), count);
+  }
+  EXPECT_EQ(game.HardMode(), c.hardMode);
+  ASSERT_NE(GameCounter::CurrentGame(), nullptr);
+  EXPECT_EQ(GameCounter::CurrentGame()->CurrentLevel(), c.level);
+
+  if (c.level == 100) {
+    EXPECT_EQ(game.DefaultBGM(), 5);
+    EXPECT_EQ(game.SpecialBGM(), 6);
+  } else {
+    EXPECT_GE(game.DefaultBGM(), 0);
+    EXPECT_LE(game.DefaultBGM(), 3);
+    EXPECT_EQ(game.SpecialBGM(), 4);
+  }
+
+  // A set-up the content does not have yet plays on the first one.
+  const int built = game.ActiveSceneIndex() < count ? game.ActiveSceneIndex() : 0;
+  const ActiveSceneSetup& active = game.ActiveSetup();
+  ASSERT_TRUE(active._Theme && active._Level && active._SecretPath);
+  EXPECT_EQ(active._Theme->Name(), setups[static_cast<std::size_t>(built)]._Theme.name);
+  EXPECT_EQ(active._Level->Name(), setups[static_cast<std::size_t>(built)]._Level.name);
+  PlatformBuilder* level = active._Level->GetComponent<PlatformBuilder>();
+  ASSERT_NE(level, nullptr);
+  int shown = 0;
+  for (const auto& row : level->_Rows) shown += row->ActiveSelf() ? 1 : 0;
+  EXPECT_EQ(shown, 5);
+
+  HeroActor& hero = AliveHero();
+  EXPECT_NEAR(hero.GetNode().Position().x, StageGeometry::HERO_START.x, 0.05f);
+  EXPECT_EQ(engine->FindNode("HeroPosition"), nullptr) << "the start marker is gone";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelTableTest,
+                         ::testing::Values(LevelCase{0, 0, false}, LevelCase{1, 0, true},
+                                           LevelCase{4, 2, false}, LevelCase{7, 3, true},
+                                           LevelCase{99, -1, false}, LevelCase{100, 3, true},
+                                           LevelCase{101, -1, false}));
+
+TEST_F(GameSceneFlowTest, DeathOffersTheRetryAndARetryByMoneyRevivesForThePrice) {
+  app->CurrentAccount().Inventory().AddMoney(50);
+  GameScene& game = StartRun(0);
+  HeroActor& hero = AliveHero();
+
+  Hit(hero);
+  EXPECT_EQ(hero.Life(), 0);
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "the death stops the world";
+  ASSERT_TRUE(FramesUntil([&] { return isShown(game.ActiveRetryUI()); }));
+  EXPECT_EQ(game.ActiveResultUI(), nullptr);
+
+  Fire("Event.UI.Retry.By.Money");
+  EXPECT_FALSE(isShown(game.ActiveRetryUI()));
+  EXPECT_EQ(SavedMoney(), 50 - RETRY_PRICE);
+  EXPECT_EQ(GameCounter::CurrentGame()->RetryCount(), 1);
+  ASSERT_TRUE(FramesUntil([&] { return hero.IsAlive(); })) << "revived";
+  EXPECT_EQ(hero.Life(), 1);
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f) << "the revival resumes the world";
+
+  // The one retry is used: the next death ends the run.
+  Frames(150);  // past the revival's invincibility
+  Hit(hero);
+  ASSERT_TRUE(FramesUntil([&] { return isShown(game.ActiveResultUI()); }));
+  EXPECT_FALSE(isShown(game.ActiveRetryUI()));
+  EXPECT_TRUE(GameCounter::CurrentGame()->Finished());
+}
+
+TEST_F(GameSceneFlowTest, ARetryByMoneyWithTooLittleMoneyDoesNothing) {
+  app->CurrentAccount().Inventory().AddMoney(RETRY_PRICE);
+  GameScene& game = StartRun(0);
+  HeroActor& hero = AliveHero();
+  Hit(hero);
+  ASSERT_TRUE(FramesUntil([&] { return isShown(game.ActiveRetryUI()); }));
+  app->CurrentAccount().Inventory().ConsumeMoney(1);
+
+  Fire("Event.UI.Retry.By.Money");
+  EXPECT_TRUE(isShown(game.ActiveRetryUI()));
+  EXPECT_EQ(SavedMoney(), RETRY_PRICE - 1);
+  EXPECT_EQ(GameCounter::CurrentGame()->RetryCount(), 0);
+}
+
+TEST_F(GameSceneFlowTest, WithoutAWayToRetryTheDeathBanksTheScoreAndShowsTheResult) {
+  engine::AdsSdk::Shared().SetEnabled(false);
+  GameScene& game = StartRun(0);
+  HeroActor& hero = AliveHero();
+  GameCounter& counter = *GameCounter::CurrentGame();
+  counter.SetScore(7);
+
+  Hit(hero);
+  ASSERT_TRUE(FramesUntil([&] { return isShown(game.ActiveResultUI()); }));
+  EXPECT_EQ(game.ActiveRetryUI(), nullptr) << "no retry was offered";
+  EXPECT_TRUE(counter.Finished());
+  EXPECT_EQ(SavedMoney(), 7);
+  EXPECT_EQ(app->CurrentAccount().BestScore(), 7);
+
+  // Leaving after the end banks nothing twice, and the load comes with the world running again.
+  Fire("Event.UI.Go.Home");
+  EXPECT_EQ(SavedMoney(), 7);
+  EXPECT_TRUE(app->LoadingInProgress());
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+  Frames(2);
+  EXPECT_EQ(SceneName(), "Home");
+}
+
+TEST_F(GameSceneFlowTest, DecliningTheRetryBanksTheScoreAndShowsTheResult) {
+  app->CurrentAccount().Inventory().AddMoney(50);
+  GameScene& game = StartRun(0);
+  HeroActor& hero = AliveHero();
+  GameCounter::CurrentGame()->SetScore(12);
+  Hit(hero);
+  ASSERT_TRUE(FramesUntil([&] { return isShown(game.ActiveRetryUI()); }));
+
+  Fire("Event.UI.No.Retry");
+  EXPECT_FALSE(isShown(game.ActiveRetryUI()));
+  EXPECT_TRUE(isShown(game.ActiveResultUI()));
+  EXPECT_TRUE(GameCounter::CurrentGame()->Finished());
+  EXPECT_EQ(SavedMoney(), 62);
+}
+
+TEST_F(GameSceneFlowTest, PauseStopsTheWorldUntilThePausePopupHasClosed) {
+  GameScene& game = StartRun(0);
+  // Paused by the heads-up display, with no pop-up to close, the game stays paused.
+  game.PauseGame();
+  Fire("Event.UI.Resume");
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+  game.ResumeGame();
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+
+  Fire("Event.UI.Pause");
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+  EXPECT_TRUE(isShown(game.ActivePauseUI()));
+  Frames(5);
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+
+  Fire("Event.UI.Resume");
+  EXPECT_FALSE(isShown(game.ActivePauseUI()));
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(GameSceneFlowTest, LeavingFromThePausePanelWaitsARealTenthOfASecond) {
+  StartRun(0);
+  GameCounter::CurrentGame()->SetScore(3);
+  Fire("Event.UI.Pause");
+  Fire("Event.UI.Replay.On.Pause");
+  EXPECT_TRUE(GameCounter::CurrentGame()->Finished()) << "the score still counts";
+  EXPECT_EQ(SavedMoney(), 3);
+  EXPECT_FALSE(app->LoadingInProgress());
+  Frames(5);
+  EXPECT_FALSE(app->LoadingInProgress()) << "0.083 s of real time";
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "the world stays frozen meanwhile";
+  Frames(3);
+  EXPECT_EQ(SceneName(), "Game");
+  EXPECT_FALSE(GameCounter::CurrentGame()->Finished()) << "a fresh run";
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+}  // namespace
