@@ -1,0 +1,102 @@
+#include <string>
+
+#include "content/screen_layouts.h"
+#include "content/screen_layouts_widgets.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller_loader.h"
+#include "engine/core/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
+#include "ui/pause_game_ui.h"
+#include "ui/retry_ui.h"
+
+using screen_layouts::Localized;
+
+namespace {
+
+constexpr engine::Vec2 TOP_CENTRE{0.5f, 0.0f};
+constexpr engine::Vec2 CENTRE{0.5f, 0.5f};
+constexpr engine::Vec2 WINDOW_SIZE{600.0f, 420.0f};
+constexpr float DIM_ALPHA = 0.55f;
+
+// The pop-up's root: its canvas in front of the display, faded as a whole by its animator (the
+// canvas node stands for the whole screen, so only the fade of the show and hide is seen), the
+// dim layer and the centred window, which the caller fills.
+template <typename Screen>
+engine::Node& popup(engine::Node& root, Screen*& screen) {
+  root.AddComponent<engine::Canvas>(ScreenLayouts::POPUP_SORTING_ORDER);
+  root.AddComponent<engine::CanvasGroup>();
+  auto& animator = root.AddComponent<engine::Animator>(
+      engine::AnimatorControllerLoader::Shared(ScreenLayouts::POPUP_CONTROLLER));
+  animator.SetUpdateMode(engine::AnimatorUpdateMode::UNSCALED_TIME);
+  screen = &root.AddComponent<Screen>();
+  screen_layouts::Dim(root, DIM_ALPHA);
+  return screen_layouts::Panel(root, "Window", WINDOW_SIZE).GetNode();
+}
+
+engine::Text& moneyLine(engine::Node& window, float y) {
+  auto& caption = screen_layouts::Label(window, "MoneyCaption", Localized("金币", "Coins"), 28,
+                                        TOP_CENTRE, {160.0f, 40.0f}, {-70.0f, y});
+  caption.SetAlignment(engine::TextAnchor::MIDDLE_RIGHT);
+  auto& money =
+      screen_layouts::Label(window, "MoneyText", "0", 32, TOP_CENTRE, {200.0f, 40.0f}, {110.0f, y});
+  money.SetAlignment(engine::TextAnchor::MIDDLE_LEFT);
+  return money;
+}
+
+void buildPause(engine::Node& root) {
+  PauseGameUI* screen = nullptr;
+  engine::Node& window = popup(root, screen);
+  screen->_UIType = PauseGameUI::UI_TYPE;
+  screen_layouts::Label(window, "Title", Localized("暂停", "Paused"), 48, TOP_CENTRE,
+                        {540.0f, 70.0f}, {0.0f, 70.0f});
+  screen->_MoneyText = &moneyLine(window, 140.0f);
+  screen->_ResumeButton = &screen_layouts::TextButton(
+      window, "ResumeButton", Localized("继续", "Resume"), CENTRE, {260.0f, 80.0f}, {0.0f, 20.0f});
+  screen->_GoHomeButton =
+      &screen_layouts::TextButton(window, "GoHomeButton", Localized("主页", "Home"), CENTRE,
+                                  {180.0f, 72.0f}, {-110.0f, 130.0f});
+  screen->_ReplayButton =
+      &screen_layouts::TextButton(window, "ReplayButton", Localized("重玩", "Replay"), CENTRE,
+                                  {180.0f, 72.0f}, {110.0f, 130.0f});
+  screen->StaticBindUIComponents();
+}
+
+void buildRetry(engine::Node& root) {
+  RetryUI* screen = nullptr;
+  engine::Node& window = popup(root, screen);
+  screen_layouts::Label(window, "Title", Localized("复活继续?", "Continue?"), 48, TOP_CENTRE,
+                        {540.0f, 70.0f}, {0.0f, 70.0f});
+  screen->_MoneyText = &moneyLine(window, 140.0f);
+
+  engine::Button& byMoney =
+      screen_layouts::TextButton(window, "RetryByMoneyButton", Localized("金币复活", "Coins"),
+                                 CENTRE, {250.0f, 110.0f}, {-135.0f, 30.0f});
+  engine::Node& moneyButton = byMoney.GetNode();
+  // The caption moves up to leave the lower half of the button to the price.
+  engine::Node* caption = moneyButton.FindChild("Label");
+  caption->SetLocalPosition({0.0f, -18.0f, 0.0f});
+  screen->_MoneyRetryButton = &byMoney;
+  screen->_RetryPrice = &screen_layouts::Label(moneyButton, "PriceText", "0", 30, CENTRE,
+                                               {200.0f, 40.0f}, {0.0f, 26.0f});
+  screen->_AdsRetryButton = &screen_layouts::TextButton(window, "RetryByAdsButton",
+                                                        Localized("看广告复活", "Watch an ad"),
+                                                        CENTRE, {250.0f, 110.0f}, {135.0f, 30.0f});
+  screen->_CloseButton =
+      &screen_layouts::TextButton(window, "CloseButton", Localized("放弃", "No, thanks"), CENTRE,
+                                  {220.0f, 64.0f}, {0.0f, 145.0f});
+  screen->StaticBindUIComponents();
+}
+
+}  // namespace
+
+engine::Template ScreenLayouts::Pause() {
+  return {std::string(PAUSE_NAME), buildPause};
+}
+
+engine::Template ScreenLayouts::Retry() {
+  return {std::string(RETRY_NAME), buildRetry};
+}

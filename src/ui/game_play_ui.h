@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/core/object.h"
+#include "engine/tween/tween_ref.h"
+#include "ui/ui_base.h"
+
+namespace engine {
+class Animator;
+class Button;
+class Text;
+}  // namespace engine
+class GameScene;
+class ToggleButton;
+
+// The heads-up display of a run: the score (following the run live), the boss and shadow kills
+// (as they were when the display was enabled), the play/pause toggle with its pause panel (go
+// home, replay, the record toggle), and the blinking recording mark. The back key flips the play
+// toggle while the hero is alive.
+class GamePlayUI : public UIBase {
+ public:
+  static constexpr std::string_view UI_TYPE = "UI_GAMEPLAY";
+  static constexpr std::string_view ANI_STATE_PAUSE = "Pause";
+  static constexpr std::string_view ANI_STATE_RESUME = "Resume";
+  // Seconds the recording mark stays shown, then hidden, while it blinks.
+  static constexpr float RECORD_BLINK_INTERVAL = 1.0f;
+
+  // The manual recording, as the record toggle has set it.
+  enum class RECORDING_STATE : std::int32_t { NONE = 0, BEGIN = 1, PAUSE = 2, DONE = 3 };
+
+  // Screen data. The pause panel's animator runs in real time (the world is paused meanwhile).
+  engine::Handle<engine::Text> _ScoreText;
+  engine::Handle<engine::Text> _BossText;
+  engine::Handle<engine::Text> _ShadowText;
+  engine::Handle<ToggleButton> _PlayToggle;  // on: playing
+  engine::Handle<engine::Button> _ReplayButton;
+  engine::Handle<engine::Button> _GoHomeButton;
+  engine::Handle<ToggleButton> _RecordToggle;  // on: record
+  engine::Handle<engine::Text> _RecordText;
+  engine::Handle<engine::Animator> _PauseAnimator;
+
+  RECORDING_STATE Recording() const { return _recording; }
+
+  void BindUIComponents() override;
+  void UpdateData() override;
+  void StaticBindUIComponents() override;
+  bool OnEvent(const IVekEvent& eventData) override;
+  void Update() override;
+
+ protected:
+  void addEventsToList() const override;
+
+ private:
+  // The record toggle can be used or not; either way the recording mark is hidden.
+  void enableRecording(bool enable);
+  void onPlayStateChange(bool isOn);
+  void onRecordStateChange(bool isOn);
+  void showManualRecordState(bool on);
+  void flipRecordingMark();
+  // The pause panel's state, then onEnd once it has run to its end (at once without a panel).
+  void playPauseAnimation(std::string_view state, std::function<void()> onEnd);
+  static GameScene* activeGameScene();
+
+  RECORDING_STATE _recording = RECORDING_STATE::NONE;
+  engine::SequenceRef _recordStateAction;
+};
