@@ -12,6 +12,7 @@
 #include "content/boss_templates.h"
 #include "content/hero_catalogue.h"
 #include "content/hero_template.h"
+#include "content/screen_layouts.h"
 #include "content/shadow_template.h"
 #include "content/stage_setup.h"
 #include "engine/core/engine.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "ui/ui_base.h"
 #include "world/actor_factory.h"
 #include "world/camera_control.h"
 #include "world/data_config.h"
@@ -110,6 +112,10 @@ void addSceneControl(GameScene& scene, const std::vector<StageSetupTemplates>& s
     scene._SceneSetups.push_back({setup._Theme, setup._Level, setup._SecretPath});
   }
   scene._HeroTemplate = HeroTemplate::Make();
+  scene._PauseUITemplate = ScreenLayouts::Pause();
+  scene._RetryUITemplate = ScreenLayouts::Retry();
+  scene._activeGamePlayUI =
+      scene.GetNode().GetEngine().Instantiate(ScreenLayouts::GamePlay()).GetComponent<UIBase>();
   engine::Node& heroPosition = scene.GetNode().GetEngine().CreateNode("HeroPosition");
   heroPosition.SetPosition(StageGeometry::HERO_START);
   scene._HeroPosition = &heroPosition;
@@ -123,6 +129,8 @@ void buildGameScene(engine::Engine& engine, const std::vector<StageSetupTemplate
   auto& factory = engine.CreateNode("ActorFactory").AddComponent<ActorFactory>();
   factory._ActorTypeGroups.push_back({ActorType::SHADOW, {ShadowTemplate::Make()}});
   factory._ActorTypeGroups.push_back({ActorType::FLY_MOB, {BossTemplates::FlyMob()}});
+  // The game scene adds one of these in hard mode.
+  factory._MobGroupDefines = BossTemplates::MobGroups();
   // Before the camera and the scenery: they look for the hero as they start, and the controller
   // makes it as it starts.
   addSceneControl(engine.CreateNode("GameScene").AddComponent<Scene>(), setups);

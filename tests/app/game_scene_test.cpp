@@ -4,6 +4,7 @@
 
 #include "actors/actor.h"
 #include "actors/hero_actor.h"
+#include "actors/mob_group.h"
 #include "app/game_app_commands.h"
 #include "app/game_scene.h"
 #include "app_fixture.h"
@@ -16,6 +17,7 @@
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "ui/ui_base.h"
+#include "world/actor_factory.h"
 #include "world/game_counter.h"
 #include "world/platform_builder.h"
 
@@ -57,12 +59,14 @@ class GameSceneFlowTest : public AppFixture {
     AppFixture::TearDown();
   }
 
-  GameScene& StartRun(int level) {
+  // With instantPopups the scene's pop-ups are replaced by ones without animation.
+  GameScene& StartRun(int level, bool instantPopups = true) {
     app->SelectLevel = level;
     VekControlCenter::Instance().ExecuteCommand(GameAppCommands::COMMAND_PLAY_GAME);
     Frames(2);
     scene = dynamic_cast<GameScene*>(app->ActiveScene());
     EXPECT_NE(scene, nullptr);
+    if (!instantPopups) return *scene;
     scene->_PauseUITemplate = popupTemplate("Pause");
     scene->_RetryUITemplate = popupTemplate("Retry");
     scene->_ResultUITemplate = popupTemplate("Result");
@@ -156,6 +160,10 @@ TEST_P(LevelTableTest, TheLevelChoosesTheSetUpTheModeAndTheMusic) {
   for (const auto& row : level->_Rows) shown += row->ActiveSelf() ? 1 : 0;
   EXPECT_EQ(shown, 5);
 
+  // A patrolling mob group in hard mode, when the content defines any.
+  const bool groupsDefined = !ActorFactory::Instance()->_MobGroupDefines.empty();
+  EXPECT_EQ(engine->FindFirstActive<MobGroup>() != nullptr, c.hardMode && groupsDefined);
+
   HeroActor& hero = AliveHero();
   EXPECT_NEAR(hero.GetNode().Position().x, StageGeometry::HERO_START.x, 0.05f);
   EXPECT_EQ(engine->FindNode("HeroPosition"), nullptr) << "the start marker is gone";
@@ -192,6 +200,22 @@ TEST_F(GameSceneFlowTest, DeathOffersTheRetryAndARetryByMoneyRevivesForThePrice)
   ASSERT_TRUE(FramesUntil([&] { return isShown(game.ActiveResultUI()); }));
   EXPECT_FALSE(isShown(game.ActiveRetryUI()));
   EXPECT_TRUE(GameCounter::CurrentGame()->Finished());
+}
+
+TEST_F(GameSceneFlowTest, WithTheScenesOwnPopupsTheHeroRevivesOnceTheRetryPopupHasHidden) {
+  app->CurrentAccount().Inventory().AddMoney(50);
+  GameScene& game = StartRun(0, false);
+  HeroActor& hero = AliveHero();
+  Hit(hero);
+  ASSERT_TRUE(FramesUntil([&] { return isShown(game.ActiveRetryUI()); }));
+  Frames(60);  // the show animation runs in real time while the world is frozen
+
+  Fire("Event.UI.Retry.By.Money");
+  EXPECT_EQ(SavedMoney(), 50 - RETRY_PRICE);
+  EXPECT_FALSE(hero.IsAlive()) << "still hiding";
+  ASSERT_TRUE(FramesUntil([&] { return hero.IsAlive(); }));
+  EXPECT_FALSE(isShown(game.ActiveRetryUI()));
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
 TEST_F(GameSceneFlowTest, ARetryByMoneyWithTooLittleMoneyDoesNothing) {
