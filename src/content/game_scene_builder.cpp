@@ -12,6 +12,8 @@
 #include "content/boss_templates.h"
 #include "content/hero_catalogue.h"
 #include "content/hero_template.h"
+#include "content/pickup_templates.h"
+#include "content/result_screen_layout.h"
 #include "content/screen_layouts.h"
 #include "content/shadow_template.h"
 #include "content/stage_setup.h"
@@ -114,6 +116,7 @@ void addSceneControl(GameScene& scene, const std::vector<StageSetupTemplates>& s
   scene._HeroTemplate = HeroTemplate::Make();
   scene._PauseUITemplate = ScreenLayouts::Pause();
   scene._RetryUITemplate = ScreenLayouts::Retry();
+  scene._ResultUITemplate = ResultScreenLayout::Make();
   scene._activeGamePlayUI =
       scene.GetNode().GetEngine().Instantiate(ScreenLayouts::GamePlay()).GetComponent<UIBase>();
   engine::Node& heroPosition = scene.GetNode().GetEngine().CreateNode("HeroPosition");
@@ -128,12 +131,14 @@ void buildGameScene(engine::Engine& engine, const std::vector<StageSetupTemplate
   engine.CreateNode("GameCounter").AddComponent<GameCounter>();
   auto& factory = engine.CreateNode("ActorFactory").AddComponent<ActorFactory>();
   factory._ActorTypeGroups.push_back({ActorType::SHADOW, {ShadowTemplate::Make()}});
+  PickupTemplates::AddTo(factory._ActorTypeGroups);
   factory._ActorTypeGroups.push_back({ActorType::FLY_MOB, {BossTemplates::FlyMob()}});
   // The game scene adds one of these in hard mode.
   factory._MobGroupDefines = BossTemplates::MobGroups();
   // Before the camera and the scenery: they look for the hero as they start, and the controller
   // makes it as it starts.
   addSceneControl(engine.CreateNode("GameScene").AddComponent<Scene>(), setups);
+  PickupTemplates::AddSpawners(engine);
 
   engine::Node& camera = engine.CreateNode("Main Camera");
   camera.SetPosition({0.0f, 0.0f, CAMERA_Z});
