@@ -12,6 +12,7 @@
 #include "data/game_data.h"
 #include "engine/ads/ads_sdk.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -58,6 +59,7 @@ class ScreenTest : public ::testing::Test {
   ScreenTest() {
     VekControlCenter::Reset();
     engine::AdsSdk::Shared().Reset();
+    engine::AudioSystem::UseNullBackend();
     engine::Log::SetDebugEnabled(true);
     engine::Node& audioNode = engine.CreateNode("Audio");
     audioNode.SetActive(false);

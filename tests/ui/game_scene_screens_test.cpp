@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "actors/hero_actor.h"
+#include "app/app_fixture.h"
+#include "app/game_scene.h"
+#include "bus/vek_control_center.h"
+#include "content/game_scene_builder.h"
+#include "engine/ads/ads_sdk.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/ui/button.h"
+#include "ui/game_play_ui.h"
+#include "ui/pause_game_ui.h"
+#include "ui/toggle_button.h"
+#include "ui/ui_events.h"
+
+namespace {
+
+// The real Game scene with its real screens, under a launched application.
+class GameSceneScreensTest : public AppFixture {
+ protected:
+  void SetUp() override {
+    AppFixture::SetUp();
+    engine::AdsSdk::Shared().Reset();
+    std::string error;
+    ASSERT_TRUE(RegisterGameScene(*engine, error)) << error;
+    GameApplication& app = Launch();
+    app.SelectLevel = 0;
+    VekControlCenter::Instance().ExecuteCommand(GameAppCommandNames::COMMAND_PLAY_GAME);
+    Frames(2);
+    scene = dynamic_cast<GameScene*>(app.ActiveScene());
+    ASSERT_NE(scene, nullptr);
+    hud = dynamic_cast<GamePlayUI*>(scene->_activeGamePlayUI.Get());
+    ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(FramesUntil([] {
+      const HeroActor* hero = HeroActor::ActiveHero();
+      return hero != nullptr && hero->IsAlive();
+    }));
+  }
+  void TearDown() override {
+    engine::AdsSdk::Shared().Reset();
+    AppFixture::TearDown();
+  }
+  bool FramesUntil(const std::function<bool()>& condition, int limit = 300) {
+    for (int i = 0; i < limit && !condition(); ++i) Frames(1);
+    return condition();
+  }
+  void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
+  static double TimeScale() { return engine::Engine::Current().StepSettings().timeScale; }
+
+  GameScene* scene = nullptr;
+  GamePlayUI* hud = nullptr;
+};
+
+TEST_F(GameSceneScreensTest, ThePlayToggleFreezesTheWorldUntilThePanelHasGone) {
+  hud->_PlayToggle->SetIsOn(false);
+  EXPECT_EQ(TimeScale(), 0.0);
+  Seconds(0.5);
+  hud->_PlayToggle->SetIsOn(true);
+  Seconds(0.2);
+  EXPECT_EQ(TimeScale(), 0.0);
+  Seconds(0.2);
+  EXPECT_EQ(TimeScale(), 1.0);
+}
+
+TEST_F(GameSceneScreensTest, TheBackKeyFlipsThePlayToggleWhileTheHeroIsAlive) {
+  engine::Input& input = engine::Input::Of(*engine);
+  input.PressKey(engine::Key::ESCAPE);
+  Frames(1);
+  input.ReleaseKey(engine::Key::ESCAPE);
+  EXPECT_FALSE(hud->_PlayToggle->IsOn());
+  EXPECT_EQ(TimeScale(), 0.0);
+}
+
+TEST_F(GameSceneScreensTest, ThePausePopUpResumesTheRunOnceItHasHidden) {
+  VekControlCenter::Instance().FireEvent(UIEvents::EVENT_PAUSE);
+  auto* pause = dynamic_cast<PauseGameUI*>(scene->ActivePauseUI());
+  ASSERT_NE(pause, nullptr);
+  EXPECT_EQ(TimeScale(), 0.0);
+  Seconds(0.4);
+  EXPECT_TRUE(engine::AdsSdk::Shared().BannerShown());
+
+  pause->_ResumeButton->OnClick().Invoke();
+  Frames(2);
+  EXPECT_EQ(TimeScale(), 0.0);
+  Seconds(0.3);
+  EXPECT_EQ(TimeScale(), 1.0);
+  EXPECT_FALSE(pause->GetNode().ActiveSelf());
+  EXPECT_FALSE(engine::AdsSdk::Shared().BannerShown());
+
+  // Opened again, the same pop-up comes back.
+  VekControlCenter::Instance().FireEvent(UIEvents::EVENT_PAUSE);
+  EXPECT_EQ(scene->ActivePauseUI(), pause);
+  EXPECT_TRUE(pause->GetNode().ActiveSelf());
+}
+
+}  // namespace
