@@ -84,19 +84,23 @@ void Spawner::randomSpawn(std::int32_t previous) {
 
 void Spawner::spawn(std::int32_t index, ActorType type, bool special) {
   if (special) ++_specialCounter;
-  ActorFactory* factory = ActorFactory::Instance();
-  Actor* actor = factory != nullptr ? factory->CreateActor(type) : nullptr;
+  _currentSpawnIndex = index;
   engine::Node* point = index >= 0 && index < static_cast<std::int32_t>(_spawnPositions.size())
                             ? _spawnPositions[static_cast<std::size_t>(index)].Get()
                             : nullptr;
-  if (actor != nullptr && point != nullptr) {
-    engine::Node& node = actor->GetNode();
-    node.SetParent(point->Parent());
-    node.SetLocalPosition(point->LocalPosition());
-    node.SetActive(true);
-    onSpawned(*actor);
+  if (point == nullptr) {
+    engine::Log::Warning("Spawner {0}: spawn point {1} is gone, nothing is placed",
+                         GetNode().Name(), index);
+    return;
   }
-  _currentSpawnIndex = index;
+  ActorFactory* factory = ActorFactory::Instance();
+  Actor* actor = factory != nullptr ? factory->CreateActor(type) : nullptr;
+  if (actor == nullptr) return;
+  engine::Node& node = actor->GetNode();
+  node.SetParent(point->Parent());
+  node.SetLocalPosition(point->LocalPosition());
+  node.SetActive(true);
+  onSpawned(*actor);
 }
 
 void Spawner::onSpawned(Actor& /*actor*/) {}

@@ -277,6 +277,19 @@ TEST_F(TimedSpawnerTest, OneTreasureAtATimeAfterEnoughPickupsAndTimeAndNeverWith
   EXPECT_EQ(Live(spawner), 1u);
 }
 
+TEST_F(TimedSpawnerTest, ASpawnTheFactoryCannotMakeStillCountsAsLive) {
+  auto& spawner = AddTimed();
+  spawner._SpawnTypes = {ActorType::PICKUP_PORTAL};
+  counter->SetPickupPicked(7);
+  Seconds(3.1);
+  EXPECT_EQ(Live(spawner), 0u);
+  EXPECT_TRUE(log.Contains("PICKUP_PORTAL")) << log.Text();
+  EXPECT_GE(spawner.CurrentSpawnIndex(), 0);
+  EXPECT_TRUE(spawner.SpawnedObjectLive()) << "it waits for a treasure to die elsewhere";
+  VekControlCenter::Instance().FireEvent(TreasureEvents::EVENT_DEAD);
+  EXPECT_FALSE(spawner.SpawnedObjectLive());
+}
+
 TEST_F(TimedSpawnerTest, TheBonusTreasureComesOnlyWhileAnAdvertRetryIsPossibleAndOnce) {
   auto& spawner = AddTimed(1.0f);
   counter->SetPickupPicked(7);
