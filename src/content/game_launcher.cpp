@@ -1,11 +1,14 @@
 #include "content/game_launcher.h"
 
+#include <optional>
+
 #include "app/game_app_commands.h"
 #include "app/game_application.h"
 #include "app/loading_scene.h"
 #include "bus/vek_control_center.h"
 #include "content/application_scenes.h"
 #include "content/game_scene_builder.h"
+#include "content/home_scene_builder.h"
 #include "data/value_encrypt_manager.h"
 #include "engine/ads/ads_overlay.h"
 #include "engine/ads/ads_sdk.h"
@@ -20,23 +23,28 @@
 
 namespace {
 
-// Starts the first stage once the application object has run its start-up.
+// Starts the first scene once the application object has run its start-up: the chosen stage,
+// or the home scene when none was chosen.
 class FirstSceneStarter : public engine::Component {
  public:
-  explicit FirstSceneStarter(int level) : _level(level) {}
+  explicit FirstSceneStarter(std::optional<int> level) : _level(level) {}
   void Start() override {
     GameApplication* app = GameApplication::Instance();
     if (app == nullptr) {
       engine::Log::Error("The loading scene carries no application object");
       return;
     }
-    app->SelectLevel = _level;
-    VekControlCenter::Instance().ExecuteCommand(GameAppCommands::COMMAND_PLAY_GAME);
+    if (_level) {
+      app->SelectLevel = *_level;
+      VekControlCenter::Instance().ExecuteCommand(GameAppCommands::COMMAND_PLAY_GAME);
+    } else {
+      VekControlCenter::Instance().ExecuteCommand(GameAppCommands::COMMAND_GO_HOME);
+    }
     GetNode().GetEngine().Destroy(GetNode());
   }
 
  private:
-  int _level;
+  std::optional<int> _level;
 };
 
 }  // namespace
@@ -62,13 +70,14 @@ bool PrepareLaunch(const LaunchOptions& options, std::string& error) {
 
 bool StartGame(engine::Engine& engine, const LaunchOptions& options, std::string& error) {
   if (!RegisterGameScene(engine, error)) return false;
+  RegisterHomeScene(engine);
   engine::AdsOverlay::Install(engine);
   RegisterLoadingScene(engine);
   engine.LoadSceneAsync(LoadingScene::SceneName);
   // Its first frame comes after the loading scene's start-up, which runs as that scene is built.
   engine::Node& starter = engine.CreateNode("FirstSceneStarter");
   engine.DontDestroyOnLoad(starter);
-  starter.AddComponent<FirstSceneStarter>(options.level.value_or(0));
+  starter.AddComponent<FirstSceneStarter>(options.level);
   return true;
 }
 
