@@ -130,7 +130,7 @@ TEST_F(PickupTest, TheReleaseRuleFollowsItsPeriod) {
   }
 }
 
-TEST_F(PickupTest, CoinsReleaseShadowsOnTheHeroAtTheRuleSPicks) {
+TEST_F(PickupTest, CoinsReleaseShadowsWhereTheHeroStandsAtTheRulesPicks) {
   MakeFactory({{ActorType::SHADOW, {ShadowTemplate()}}});
   HeroActor& hero = AddHero({1.5f, 0.5f});
   hero.flip(true);
