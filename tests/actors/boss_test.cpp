@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "boss_world.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_system.h"
+#include "services/audio/audio_controller.h"
+#include "services/audio/zu_audio_source.h"
 
 namespace {
 
@@ -202,6 +206,35 @@ TEST_F(BossTest, ABurstHoldsAPowerupOnlyForAHeroOnItsLastLifeAndAtMostOne) {
     EXPECT_TRUE(ActorsOf(ActorType::POWERUP).empty());
     ClearBonuses();
   }
+}
+
+TEST_F(BossTest, TheMusicAfterItsDeathIsTheOneThatPlayedAtItsBirth) {
+  engine::AudioSystem::UseNullBackend();
+  engine.GetOrAddSubsystem<engine::AudioSystem>();
+  engine::Node& node = engine.CreateNode("Audio");
+  node.SetActive(false);
+  auto& audio = node.AddComponent<AudioController>();
+  audio.PredefinedAudioObject = {
+      "player", [](engine::Node& player) { player.AddComponent<ZuAudioSource>(); }};
+  auto clip = std::make_shared<engine::AudioClip>("music", 10.0, nullptr);
+  audio.MusicConfigs = {{MusicEnum::BGM_GAMEPLAY_02, clip},
+                        {MusicEnum::BGM_GAMEPLAY_BOSS_06, clip}};
+  node.SetActive(true);
+
+  BossProbe& silentBirth = AddBareBoss();
+  Steps();
+  audio.PlayMusic(MusicEnum::BGM_GAMEPLAY_BOSS_06);
+  silentBirth.Dead();
+  EXPECT_EQ(audio.CurrentBGM(), MusicEnum::BGM_GAMEPLAY_BOSS_06) << "no music at birth: none back";
+
+  audio.PlayMusic(MusicEnum::BGM_GAMEPLAY_02);
+  BossProbe& boss = AddBareBoss();
+  Steps();
+  EXPECT_EQ(boss.SavedBGM(), MusicEnum::BGM_GAMEPLAY_02);
+  // The scene's special track, as the active scene would start it.
+  audio.PlayMusic(MusicEnum::BGM_GAMEPLAY_BOSS_06);
+  boss.Dead();
+  EXPECT_EQ(audio.CurrentBGM(), MusicEnum::BGM_GAMEPLAY_02);
 }
 
 }  // namespace
