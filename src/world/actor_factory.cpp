@@ -3,6 +3,7 @@
 #include <string>
 
 #include "actors/actor.h"
+#include "actors/mob_group.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/node.h"
@@ -88,4 +89,17 @@ Actor* ActorFactory::CreateActor(ActorType type) {
     engine.Destroy(copy);
   }
   return actor;
+}
+
+MobGroup* ActorFactory::CreateMobGroup(std::int32_t index) {
+  if (_MobGroupDefines.empty()) {
+    engine::Log::Warning("!! No Mob Group Defined !!");
+    return nullptr;
+  }
+  const auto count = static_cast<std::int32_t>(_MobGroupDefines.size());
+  if (index < 0 || index >= count) index = engine::Random::Shared().Range(0, count - 1);
+  engine::Node& copy =
+      GetNode().GetEngine().Instantiate(_MobGroupDefines[static_cast<std::size_t>(index)]);
+  copy.SetActive(true);
+  return copy.GetComponent<MobGroup>();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -9,19 +10,27 @@
 #include "world/actor_type_group.h"
 
 class Actor;
+class MobGroup;
 
 // Turns an actor type into a fresh actor, picked at random among the templates the scene
-// configured for that type. It keeps no record of what it made: actors end by their own death
-// logic. The first factory survives scene changes; later copies destroy themselves.
+// configured for that type, and makes the groups of patrolling mobs. It keeps no record of what it
+// made: actors end by their own death logic. The first factory survives scene changes; later copies
+// destroy themselves.
 class ActorFactory : public SingletonComponent<ActorFactory> {
  public:
   // Set by the scene before the factory wakes; read once, when it wakes.
   std::vector<ActorTypeGroup> _ActorTypeGroups;
+  // The groups of patrolling mobs the game scene adds in hard mode.
+  std::vector<engine::Template> _MobGroupDefines;
 
   // A new, active copy of one of the type's templates, at the template's own position at the
   // scene's top level; the caller places and starts it. Null, with a warning, when the type has
   // no templates or the copy carries no actor.
   Actor* CreateActor(ActorType type);
+
+  // An active copy of the group define at index, or of a random one when the index is out of
+  // range (the default -1 included). Null, with a warning, when none is defined.
+  MobGroup* CreateMobGroup(std::int32_t index = -1);
 
   // The templates the factory knows for a type; empty when it knows none.
   const std::vector<engine::Template>& TemplatesOf(ActorType type) const;

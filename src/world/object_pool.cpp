@@ -22,6 +22,12 @@ void ObjectPool::Awake() {
 bool ObjectPool::Init() {
   for (const PoolObjectSetting& setting : PoolSettings) {
     engine::Log::Debug("{0}", setting.ToString());
+    if (_poolSettings.contains(setting.Template.name)) {
+      engine::Log::Error(
+          "ObjectPool: template [{0}] is configured twice; the first setting is kept",
+          setting.Template.name);
+      continue;
+    }
     registerSetting(setting);
     if (!setting.Template.build || setting.InitSize <= 0) continue;
     auto& idle = _pooledObjects[setting.Template.name];

@@ -36,7 +36,8 @@ class ObjectPool : public SingletonComponent<ObjectPool> {
 
   // Most idle objects the whole pool holds.
   std::int32_t MaxSize = DEFAULT_MAX_SIZE;
-  // Set by the scene before the pool wakes; template names must be unique.
+  // Set by the scene before the pool wakes. Template names must be unique: a repeated one is
+  // reported as an error and its later settings are ignored.
   std::vector<PoolObjectSetting> PoolSettings;
 
   // Registers the settings and pre-warms each to its InitSize (the pool-wide cap does not apply

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "actors/actor.h"
+#include "actors/mob_group.h"
 #include "bus/vek_control_center.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -29,12 +30,18 @@ class ActorFactoryTest : public ::testing::Test {
   void SetUp() override { VekControlCenter::Reset(); }
   void TearDown() override { VekControlCenter::Reset(); }
 
-  ActorFactory& MakeFactory(std::vector<ActorTypeGroup> groups) {
+  // Null when the new factory gave way to one made earlier.
+  ActorFactory* TryMakeFactory(std::vector<ActorTypeGroup> groups) {
     engine::Node& node = engine.Instantiate({"ActorFactory", [&groups](engine::Node& root) {
                                                root.AddComponent<ActorFactory>()._ActorTypeGroups =
                                                    groups;
                                              }});
-    return *node.GetComponent<ActorFactory>();
+    return node.IsDestroyed() ? nullptr : node.GetComponent<ActorFactory>();
+  }
+  ActorFactory& MakeFactory(std::vector<ActorTypeGroup> groups) {
+    ActorFactory* made = TryMakeFactory(std::move(groups));
+    EXPECT_NE(made, nullptr);
+    return *made;
   }
 
   engine::Engine engine;
@@ -109,13 +116,44 @@ TEST_F(ActorFactoryTest, NoGroupsIsWarnedAbout) {
 TEST_F(ActorFactoryTest, TheFirstFactorySurvivesAndLaterCopiesGiveWay) {
   ActorFactory& first =
       MakeFactory({{ActorType::PICKUP, {ActorTemplate("old", ActorType::PICKUP)}}});
-  MakeFactory({{ActorType::PICKUP, {ActorTemplate("new", ActorType::PICKUP)}}});
+  EXPECT_EQ(TryMakeFactory({{ActorType::PICKUP, {ActorTemplate("new", ActorType::PICKUP)}}}),
+            nullptr);
   EXPECT_TRUE(first.GetNode().SurvivesSceneChanges());
   EXPECT_EQ(ActorFactory::Instance(), &first);
   Actor* made = ActorFactory::Instance()->CreateActor(ActorType::PICKUP);
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(made->GetNode().Name(), "old");
   EXPECT_FALSE(made->GetNode().SurvivesSceneChanges()) << "what it makes belongs to the scene";
+}
+
+TEST_F(ActorFactoryTest, MobGroupsComeByIndexOrAtRandomForAnIndexOutOfRange) {
+  engine::Random::Shared().Seed(3);
+  ActorFactory& factory = MakeFactory({});
+  auto group = [](std::string name) {
+    return engine::Template{std::move(name),
+                            [](engine::Node& root) { root.AddComponent<MobGroup>(); }};
+  };
+  factory._MobGroupDefines = {group("bats"), group("crows"), group("ghosts")};
+  MobGroup* second = factory.CreateMobGroup(1);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->GetNode().Name(), "crows");
+  EXPECT_TRUE(second->GetNode().ActiveInHierarchy());
+
+  for (const int index : {-1, 5}) {
+    std::set<std::string> names;
+    for (int i = 0; i < 60; ++i) {
+      MobGroup* made = factory.CreateMobGroup(index);
+      ASSERT_NE(made, nullptr);
+      names.insert(made->GetNode().Name());
+      engine.DestroyImmediate(made->GetNode());
+    }
+    EXPECT_EQ(names.size(), 3u) << "index " << index;
+  }
+
+  factory._MobGroupDefines.clear();
+  engine::LogCapture log;
+  EXPECT_EQ(factory.CreateMobGroup(), nullptr);
+  EXPECT_TRUE(log.Contains("!! No Mob Group Defined !!"));
 }
 
 }  // namespace

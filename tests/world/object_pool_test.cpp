@@ -97,6 +97,13 @@ TEST_F(ObjectPoolTest, ReturnsBeyondTheCapsDestroyTheObject) {
   EXPECT_EQ(engine.RootNodes().size(), 1u) << "the refused objects are gone";
 }
 
+TEST_F(ObjectPoolTest, ARepeatedTemplateNameKeepsTheFirstSetting) {
+  engine::LogCapture log;
+  ObjectPool& pool = MakePool({{Bullet(), 1, 10}, {Bullet(), 5, 10}});
+  EXPECT_TRUE(log.Contains("template [bullet] is configured twice"));
+  EXPECT_EQ(pool.CurrentSize(), 1);
+}
+
 TEST_F(ObjectPoolTest, TheDefaultCapOfATemplateIsTen) {
   ObjectPool& pool = MakePool({{Bullet(), 0}});
   int kept = 0;
