@@ -39,12 +39,12 @@ constexpr engine::Color HARD_STAGE_COLOR{1.0f, 0.80f, 0.75f, 1.0f};
 void buildHomeScreen(engine::Node& root, HomeScene& scene) {
   root.AddComponent<engine::Canvas>(W::HOME_SORTING_ORDER);
   HomeUI& screen = root.AddComponent<HomeUI>();
-  W::Panel(W::Stretched(root, "Background"), BACKGROUND_COLOR);
+  W::Stretched(root, "Background").AddComponent<engine::UIImage>("", BACKGROUND_COLOR);
   W::LocalizedLabel(W::Widget(root, "Title", {0.5f, 0.0f}, {800.0f, 110.0f}, {0.0f, 110.0f}),
-                    "Drellin", "德瑞林", 84, W::LIGHT_INK);
+                    "Drellin", "德瑞林", 84, W::INK);
   W::LocalizedLabel(W::Widget(root, "Subtitle", {0.5f, 0.0f}, {800.0f, 40.0f}, {0.0f, 180.0f}),
                     "Every coin you take wakes a shadow", "每拿一枚金币，就唤醒一个影子", 28,
-                    W::LIGHT_INK);
+                    W::INK);
 
   engine::Node& menu = W::Widget(root, "Menu", {0.5f, 0.5f}, {420.0f, 300.0f}, {0.0f, 110.0f});
   W::Panel(menu, MENU_PANEL_COLOR);
@@ -65,14 +65,14 @@ void buildHomeScreen(engine::Node& root, HomeScene& scene) {
                       W::BUTTON_DISABLED_SPRITE};
   W::LocalizedLabel(
       W::Widget(sound, "Caption", {0.0f, 0.5f}, {100.0f, 50.0f}, {12.0f, 0.0f}, {0.0f, 0.5f}),
-      "Sound", "声音", 26, W::LIGHT_INK);
+      "Sound", "声音", 26, W::INK);
   engine::Node& mark =
       W::Widget(sound, "OnMark", {1.0f, 0.5f}, {22.0f, 22.0f}, {-16.0f, 0.0f}, {1.0f, 0.5f});
   toggle.SetGraphic(&mark.AddComponent<engine::UIImage>("", SOUND_ON_MARK));
 
   W::Label(
       W::Widget(root, "VersionText", {0.0f, 1.0f}, {300.0f, 30.0f}, {20.0f, -20.0f}, {0.0f, 1.0f}),
-      "version:", 20, W::LIGHT_INK)
+      "version:", 20, W::INK)
       .SetAlignment(engine::TextAnchor::MIDDLE_LEFT);
   W::TextButton(W::Widget(root, "GameCenterButton", {0.0f, 0.0f}, {170.0f, 64.0f}, {30.0f, 30.0f},
                           {0.0f, 0.0f}),
@@ -136,9 +136,9 @@ GameModeUI::StageItem buildStageItem(engine::Node& grid, const StageEntry& entry
 
   engine::Node& unlock =
       W::Widget(cover, "UnlockText", {0.5f, 0.5f}, {160.0f, 44.0f}, {0.0f, 18.0f});
-  item.UnlockText = &W::Label(unlock, "0", 34, W::LIGHT_INK);
+  item.UnlockText = &W::Label(unlock, "0", 34, W::INK);
   W::LocalizedLabel(W::Widget(unlock, "Caption", {0.5f, 0.0f}, {170.0f, 30.0f}, {0.0f, -20.0f}),
-                    "Unlock at", "解锁所需分数", 20, W::LIGHT_INK);
+                    "Unlock at", "解锁所需分数", 20, W::INK);
   // Open until the screen's first refresh says otherwise.
   unlock.SetActive(false);
   return item;
@@ -207,8 +207,8 @@ void buildUnlockEffect(engine::Node& root) {
   root.AddComponent<engine::RectTransform>(engine::Vec2{0.5f, 0.5f}, engine::Vec2{0.5f, 0.5f},
                                            engine::Vec2{200.0f, 60.0f})
       .SetAnchoredPosition({0.0f, UNLOCK_EFFECT_RISE});
-  W::Panel(root, W::GOLD).SetRaycastTarget(false);
-  W::LocalizedLabel(W::Stretched(root, "Caption"), "Unlocked!", "解锁成功!", 30);
+  W::Mark(root, W::GOLD);
+  W::LocalizedLabel(W::Stretched(root, "Caption"), "Unlocked!", "解锁成功!", 30, W::DARK_INK);
 }
 
 void buildHeroCell(engine::Node& root) {
@@ -225,9 +225,9 @@ void buildHeroCell(engine::Node& root) {
   item._HeroImage = &picture.AddComponent<engine::UIImage>();
   item._HeroImage->SetRaycastTarget(false);
 
-  engine::Node& price = W::Widget(root, "Price", {0.5f, 0.0f}, {200.0f, 40.0f}, {0.0f, 200.0f});
+  engine::Node& price = W::Widget(root, "Price", {0.5f, 0.0f}, {200.0f, 40.0f}, {0.0f, 198.0f});
   item._Price = &W::Label(price, "0", 30);
-  W::LocalizedLabel(W::Widget(price, "Caption", {0.5f, 0.0f}, {200.0f, 26.0f}, {0.0f, -14.0f}),
+  W::LocalizedLabel(W::Widget(price, "Caption", {0.5f, 1.0f}, {200.0f, 26.0f}, {0.0f, 12.0f}),
                     "coins", "金币", 20);
 
   item._UnlockButton =
@@ -238,8 +238,8 @@ void buildHeroCell(engine::Node& root) {
                      "Select", "选择");
   engine::Node& selected =
       W::Widget(root, "SelectedMark", {0.5f, 1.0f}, {190.0f, 60.0f}, {0.0f, -50.0f});
-  W::Panel(selected, W::GOLD).SetRaycastTarget(false);
-  W::LocalizedLabel(W::Stretched(selected, "Caption"), "In play", "出战中", 28);
+  W::Mark(selected, W::GOLD);
+  W::LocalizedLabel(W::Stretched(selected, "Caption"), "In play", "出战中", 28, W::DARK_INK);
   item._SelectedMark = &selected;
   item._UnlockEffectTemplate = {"UnlockEffect", buildUnlockEffect};
 }
@@ -251,7 +251,7 @@ NavigateButton& navigateButton(engine::Node& window, const char* name, engine::V
   auto& button = node.AddComponent<NavigateButton>();
   button.SetSpriteState(
       {W::BUTTON_HIGHLIGHTED_SPRITE, W::BUTTON_PRESSED_SPRITE, W::BUTTON_DISABLED_SPRITE});
-  W::Label(W::Stretched(node, "Arrow"), arrow, 44, W::LIGHT_INK);
+  W::Label(W::Stretched(node, "Arrow"), arrow, 44, W::INK);
   return button;
 }
 

@@ -45,8 +45,8 @@ void buildScores(engine::Node& window) {
 
   engine::Node& mark = W::Widget(window, "NewRecordMark", {0.0f, 0.0f}, {170.0f, 52.0f},
                                  {470.0f, 130.0f}, {0.0f, 0.5f});
-  W::Panel(mark, W::GOLD);
-  W::LocalizedLabel(W::Stretched(mark, "Caption"), "New record!", "新纪录!", 26);
+  W::Mark(mark, W::GOLD);
+  W::LocalizedLabel(W::Stretched(mark, "Caption"), "New record!", "新纪录!", 26, W::DARK_INK);
 }
 
 void buildReward(engine::Node& window, ResultUI& screen) {

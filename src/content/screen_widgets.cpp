@@ -45,6 +45,12 @@ engine::UIImage& ScreenWidgets::Panel(engine::Node& node, engine::Color color) {
   return image;
 }
 
+engine::UIImage& ScreenWidgets::Mark(engine::Node& node, engine::Color color) {
+  auto& image = node.AddComponent<engine::UIImage>("", color);
+  image.SetRaycastTarget(false);
+  return image;
+}
+
 engine::Text& ScreenWidgets::Label(engine::Node& node, std::string text, int fontSize,
                                    engine::Color color) {
   auto& label = node.AddComponent<engine::Text>(std::move(text), fontSize);
@@ -68,7 +74,7 @@ engine::Button& ScreenWidgets::TextButton(engine::Node& node, const char* englis
   image.SetSliced(true);
   auto& button = node.AddComponent<engine::Button>();
   button.SetSpriteState({BUTTON_HIGHLIGHTED_SPRITE, BUTTON_PRESSED_SPRITE, BUTTON_DISABLED_SPRITE});
-  LocalizedLabel(Stretched(node, "Caption"), english, chinese, fontSize, LIGHT_INK);
+  LocalizedLabel(Stretched(node, "Caption"), english, chinese, fontSize, INK);
   return button;
 }
 

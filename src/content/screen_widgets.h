@@ -29,8 +29,9 @@ class ScreenWidgets {
   static constexpr int POPUP_SORTING_ORDER = 10;
   static constexpr int RESULT_SORTING_ORDER = 30;
 
-  static constexpr engine::Color INK{0.16f, 0.12f, 0.10f, 1.0f};
-  static constexpr engine::Color LIGHT_INK{1.0f, 0.98f, 0.92f, 1.0f};
+  static constexpr engine::Color INK{1.0f, 0.98f, 0.92f, 1.0f};
+  // For labels on gold marks.
+  static constexpr engine::Color DARK_INK{0.16f, 0.12f, 0.10f, 1.0f};
   static constexpr engine::Color GOLD{1.0f, 0.82f, 0.25f, 1.0f};
 
   // The text of the display language: Chinese when it is Chinese, else English.
@@ -46,6 +47,8 @@ class ScreenWidgets {
 
   // A sliced panel sprite tinted by color.
   static engine::UIImage& Panel(engine::Node& node, engine::Color color = {});
+  // A plain rectangle of colour that lets pointers through (a badge behind a caption).
+  static engine::UIImage& Mark(engine::Node& node, engine::Color color);
   // A label. Its text stays as given.
   static engine::Text& Label(engine::Node& node, std::string text, int fontSize,
                              engine::Color color = INK);
