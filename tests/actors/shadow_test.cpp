@@ -13,6 +13,7 @@
 #include "actors/state_recorder.h"
 #include "bus/event_names.h"
 #include "bus/vek_control_center.h"
+#include "content/pickup_templates.h"
 #include "content/shadow_template.h"
 #include "engine/animation/animator.h"
 #include "engine/core/sprite_renderer.h"
@@ -346,6 +347,34 @@ TEST_F(ShadowWorld, AReplayingShadowMeetsStaticTriggersOnTheHerosPath) {
   EXPECT_FALSE(entered(ShadowTemplate::NAME));
   for (int frame = 0; frame < 80; ++frame) PuppetFrame();
   EXPECT_TRUE(entered(ShadowTemplate::NAME));
+}
+
+TEST_F(ShadowWorld, TheSecondCoinReleasesAShadowWhereTheHeroStoodThatThenWalksItsPath) {
+  AddPlatform(-10.0f, 10.0f, 0.0f);
+  hero = &AddHero({-4.0f, 0.0f});
+  for (const float x : {-2.0f, 2.0f}) {
+    engine.Instantiate(PickupTemplates::Coin()).SetPosition({x, 0.5f, 0.0f});
+  }
+  WaitAlive(*hero);
+  Steps(60);  // the coins' birth
+
+  hero->GetNode().SetPosition({-2.0f, 0.0f, 0.0f});
+  Steps(5);
+  EXPECT_EQ(counter->PickupPicked(), 1);
+  EXPECT_EQ(counter->ShadowCount, 0);
+  hero->GetNode().SetPosition({2.0f, 0.0f, 0.0f});
+  Steps(5);
+  EXPECT_EQ(counter->PickupPicked(), 2);
+  ASSERT_EQ(counter->ShadowCount, 1);
+  auto* shadow = dynamic_cast<ShadowActor*>(counter->Shadows().front());
+  ASSERT_NE(shadow, nullptr);
+  EXPECT_NEAR(shadow->GetNode().Position().x, 2.0f, 0.01f) << "where the hero took the coin";
+
+  // The hero runs on; a wait later the shadow has come the same way.
+  hero->GetNode().SetPosition({6.0f, 0.0f, 0.0f});
+  ASSERT_TRUE(StepUntil([&] { return shadow->IsLive(); }, 100));
+  ASSERT_TRUE(StepUntil([&] { return shadow->GetNode().Position().x > 5.9f; }, 100));
+  EXPECT_EQ(hero->Life(), 0) << "and caught it standing there";
 }
 
 TEST(ShadowSpriteName, InsertsTheTwinMarkBeforeTheLastUnderscore) {
