@@ -1,10 +1,12 @@
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "actors/actor.h"
 #include "actors/hero_actor.h"
 #include "actors/mob_group.h"
+#include "app/championship_scene.h"
 #include "app/game_app_commands.h"
 #include "app/game_scene.h"
 #include "app_fixture.h"
@@ -16,6 +18,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "services/replay/replay_service.h"
 #include "ui/ui_base.h"
 #include "world/actor_factory.h"
 #include "world/game_counter.h"
@@ -40,6 +43,42 @@ class Hazard : public Actor {
   void GoAliveNow() { GoAlive(); }
 };
 
+// A screen recorder that is always ready and notes each call that changes its state.
+class FakeRecorder : public IReplayService {
+ public:
+  explicit FakeRecorder(std::vector<std::string>& journal, bool recording)
+      : _journal(journal), _recording(recording) {}
+  bool Init() override { return true; }
+  void StartRecord() override { note("start", true, false); }
+  void StopRecord() override { note("stop", false, false); }
+  void PauseRecord() override { note("pause", false, true); }
+  void ResumeRecord() override { note("resume", true, false); }
+  void Preview() override {}
+  void Discard() override { _journal.push_back("discard"); }
+  void Share() override {}
+  void SetMetadata(const ReplayMetadata&) override { _journal.push_back("title"); }
+  void SetMaxLengthSeconds(int seconds) override {
+    _journal.push_back("length:" + std::to_string(seconds));
+  }
+  bool IsSupported() override { return true; }
+  bool IsReady() override { return true; }
+  bool IsRecording() override { return _recording; }
+  bool IsPaused() override { return _paused; }
+  void ShowService() override {}
+  void SetThumbnailTargetTexture(engine::Image*) override {}
+  void TakeThumbnail(ThumbnailCallback) override {}
+
+ private:
+  void note(const char* call, bool recording, bool paused) {
+    _journal.push_back(call);
+    _recording = recording;
+    _paused = paused;
+  }
+  std::vector<std::string>& _journal;
+  bool _recording;
+  bool _paused = false;
+};
+
 // The real Game scene under a launched application, with pop-ups that open and close at once.
 class GameSceneFlowTest : public AppFixture {
  protected:
@@ -54,6 +93,7 @@ class GameSceneFlowTest : public AppFixture {
     app = &Launch();
   }
   void TearDown() override {
+    ReplayService::Instance()->SetService(nullptr);
     engine::AdsSdk::Shared().SetEnabled(true);
     engine::AdsSdk::Shared().Reset();
     AppFixture::TearDown();
@@ -218,6 +258,30 @@ TEST_F(GameSceneFlowTest, WithTheScenesOwnPopupsTheHeroRevivesOnceTheRetryPopupH
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
+TEST_F(GameSceneFlowTest, TheRecordingRestartsWithTheRunPausesForTheRetryAndIsDroppedOnLeaving) {
+  std::vector<std::string> journal;
+  ReplayService::Instance()->SetService(std::make_unique<FakeRecorder>(journal, true));
+  app->CurrentAccount().Inventory().AddMoney(50);
+  GameScene& game = StartRun(0);
+  EXPECT_EQ(journal, (std::vector<std::string>{"stop", "length:30", "start"}))
+      << "the last run's recording ends, this run's begins";
+  journal.clear();
+
+  HeroActor& hero = AliveHero();
+  Hit(hero);
+  ASSERT_TRUE(FramesUntil([&] { return isShown(game.ActiveRetryUI()); }));
+  EXPECT_EQ(journal, (std::vector<std::string>{"pause"}));
+  EXPECT_TRUE(game.SavedRecordingState());
+  Fire("Event.UI.Retry.By.Money");
+  EXPECT_EQ(journal, (std::vector<std::string>{"pause", "resume"}));
+  EXPECT_FALSE(game.SavedRecordingState());
+  journal.clear();
+
+  Fire("Event.UI.Pause");
+  Fire("Event.UI.Go.Home.On.Pause");
+  EXPECT_EQ(journal, (std::vector<std::string>{"stop", "discard", "title"}));
+}
+
 TEST_F(GameSceneFlowTest, ARetryByMoneyWithTooLittleMoneyDoesNothing) {
   app->CurrentAccount().Inventory().AddMoney(RETRY_PRICE);
   GameScene& game = StartRun(0);
@@ -268,6 +332,15 @@ TEST_F(GameSceneFlowTest, DecliningTheRetryBanksTheScoreAndShowsTheResult) {
   EXPECT_TRUE(isShown(game.ActiveResultUI()));
   EXPECT_TRUE(GameCounter::CurrentGame()->Finished());
   EXPECT_EQ(SavedMoney(), 62);
+}
+
+TEST_F(GameSceneFlowTest, TheChampionshipIsAGameSceneUnderItsOwnName) {
+  app->LoadScene("Championship", true, {});
+  Frames(2);
+  EXPECT_EQ(SceneName(), "Championship");
+  EXPECT_NE(dynamic_cast<ChampionshipScene*>(app->ActiveScene()), nullptr);
+  EXPECT_NE(PlatformBuilder::ActivePlatform(), nullptr);
+  EXPECT_NE(HeroActor::ActiveHero(), nullptr);
 }
 
 TEST_F(GameSceneFlowTest, PauseStopsTheWorldUntilThePausePopupHasClosed) {
