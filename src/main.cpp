@@ -5,7 +5,10 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <utility>
 
+#include "bot/autoplay_session.h"
+#include "bot/autoplay_speed.h"
 #include "content/game_launcher.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/asset_paths.h"
@@ -31,6 +34,9 @@ struct CommandLine {
   std::string scene;
   int level = 0;
   bool verbose = false;
+  bool autoplay = false;
+  int runs = 1;
+  float runSeconds = 120.0f;
 };
 
 constexpr double HEADLESS_FRAME_SECONDS = 1.0 / 60.0;
@@ -57,9 +63,17 @@ int RunHeadless(engine::Engine& engine, const CommandLine& options) {
     if (!renderer->OpenOffscreen()) return 1;
   }
   // Without a frame limit a headless run plays until the game asks to quit.
-  for (int frame = 0; options.frames <= 0 || frame < options.frames; ++frame) {
+  const auto wallStart = std::chrono::steady_clock::now();
+  int frame = 0;
+  while (options.frames <= 0 || frame < options.frames) {
     engine.RunFrame(HEADLESS_FRAME_SECONDS);
+    ++frame;
     if (engine.QuitRequested()) break;
+  }
+  if (options.autoplay) {
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
+    const AutoplaySpeed speed{frame * HEADLESS_FRAME_SECONDS, wall.count()};
+    std::printf("%s\n", speed.ToJsonLine().c_str());
   }
   if (renderer != nullptr && !renderer->SaveFrame(options.screenshot)) return 1;
   return 0;
@@ -108,7 +122,18 @@ int main(int argc, char** argv) {
   app.add_option("--lang", options.language, "Device language the game sees: zh, zh-tw or en");
   app.add_flag("--no-ads", options.launch.noAds, "Never load an advert");
   app.add_flag("--no-analytics", options.launch.noAnalytics, "Write no analytics lines");
-  app.add_option("--scene", options.scene, "Start in a developer scene instead (RenderTest)");
+  auto* scene =
+      app.add_option("--scene", options.scene, "Start in a developer scene instead (RenderTest)");
+  auto* autoplay = app.add_flag("--autoplay", options.autoplay,
+                                "Let the bot play; one JSON line per run on standard output")
+                       ->excludes(scene);
+  app.add_option("--runs", options.runs, "Runs the bot plays before drellin ends (default 1)")
+      ->check(CLI::PositiveNumber)
+      ->needs(autoplay);
+  app.add_option("--run-seconds", options.runSeconds,
+                 "Game seconds after which a bot run the hero survives ends (default 120)")
+      ->check(CLI::PositiveNumber)
+      ->needs(autoplay);
   app.add_flag("--verbose", options.verbose, "Print debug lines");
   app.add_flag("--version", showVersion, "Print the version and exit");
   try {
@@ -158,7 +183,20 @@ int main(int argc, char** argv) {
       FinishLaunch();
       return 1;
     }
+    AutoplaySession* bot = nullptr;
+    if (options.autoplay) {
+      AutoplayOptions autoplayOptions;
+      autoplayOptions.runs = options.runs;
+      autoplayOptions.seed = options.seed;
+      autoplayOptions.runSeconds = options.runSeconds;
+      autoplayOptions.writeLine = [](const std::string& line) {
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+      };
+      bot = &AutoplaySession::Install(engine, std::move(autoplayOptions));
+    }
     status = options.launch.headless ? RunHeadless(engine, options) : RunWindow(engine, options);
+    if (bot != nullptr && bot->Failed()) status = 1;
   }
   FinishLaunch();
   return status;

@@ -1,0 +1,214 @@
+#include "bot/autoplay_session.h"
+
+#include <any>
+#include <utility>
+
+#include "actors/hero_actor.h"
+#include "bot/bot_world_view.h"
+#include "bus/event_names.h"
+#include "bus/vek_control_center.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/node.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "world/game_counter.h"
+
+namespace {
+
+// Frames (not game time: the game stops while the hero is dead) the bot gives each step of the
+// flow after a death: the retry offer to show before it is declined, the result screen to show
+// before the next run is asked for.
+constexpr std::int64_t DECIDE_FRAMES = 30;
+constexpr std::int64_t RESULT_FRAMES = 30;
+// With nothing finishing the run by then after the death animation, the bot ends it itself.
+constexpr std::int64_t FLOW_WAIT_FRAMES = 300;
+// A death whose animation never reports its end.
+constexpr std::int64_t DEATH_WAIT_FRAMES = 600;
+// Loading the next run takes a few frames; this many means it is not coming.
+constexpr std::int64_t NEW_RUN_WAIT_FRAMES = 900;
+
+const Actor* heroOf(const IVekEvent& event) {
+  const auto* actor = std::any_cast<Actor*>(&event.Body());
+  return actor != nullptr ? *actor : nullptr;
+}
+
+bool heard(std::string_view eventName) {
+  return VekControlCenter::Instance().ObserverCount(eventName) > 0;
+}
+
+}  // namespace
+
+AutoplaySession::AutoplaySession(AutoplayOptions options)
+    : _options(std::move(options)),
+      _brain(_options.seed),
+      _interestedEvents{std::string(HeroActorEvents::EVENT_DEAD),
+                        std::string(HeroActorEvents::EVENT_DEAD_DONE)} {}
+
+AutoplaySession& AutoplaySession::Install(engine::Engine& engine, AutoplayOptions options) {
+  engine::Node& node = engine.CreateNode("Autoplay");
+  engine.DontDestroyOnLoad(node);
+  return node.AddComponent<AutoplaySession>(std::move(options));
+}
+
+void AutoplaySession::OnEnable() {
+  VekControlCenter::Instance().RegisterEventObserverEx(this);
+}
+
+void AutoplaySession::OnDisable() {
+  VekControlCenter::Instance().UnregisterEventObserverEx(this);
+  _keyboard.ReleaseAll(engine::Input::Of(GetNode().GetEngine()));
+}
+
+bool AutoplaySession::OnEvent(const IVekEvent& eventData) {
+  const bool ours = _runHero && heroOf(eventData) == _runHero.Get();
+  if (!ours) return true;
+  if (eventData.Name() == HeroActorEvents::EVENT_DEAD && _phase == Phase::PLAYING && !_heroDied) {
+    _heroDied = true;
+    _report.lifetimeSeconds = engine::Time::time() - _runStartTime;
+  } else if (eventData.Name() == HeroActorEvents::EVENT_DEAD_DONE && _heroDied && !_deadDone) {
+    _deadDone = true;
+    _deadDoneFrame = _framesInPhase;
+  }
+  return true;
+}
+
+void AutoplaySession::Update() {
+  ++_framesInPhase;
+  switch (_phase) {
+    case Phase::WAITING_FOR_RUN:
+      waitForRun();
+      break;
+    case Phase::PLAYING:
+      ++_report.frames;
+      play();
+      break;
+    case Phase::DYING:
+      ++_report.frames;
+      followDeath();
+      break;
+    case Phase::DONE:
+      break;
+  }
+}
+
+void AutoplaySession::waitForRun() {
+  engine::Engine& engine = GetNode().GetEngine();
+  HeroActor* hero = HeroActor::ActiveHero();
+  GameCounter* counter = GameCounter::CurrentGame();
+  if (hero != nullptr && counter != nullptr && hero != _runHero.Get() && !engine.IsLoadingScene()) {
+    startRun(*hero, *counter);
+    return;
+  }
+  if (_framesInPhase > NEW_RUN_WAIT_FRAMES) {
+    engine::Log::Error("Autoplay: no run began within {0} frames after run {1}",
+                       NEW_RUN_WAIT_FRAMES, _runsReported);
+    _failed = true;
+    _phase = Phase::DONE;
+    engine.RequestQuit();
+  }
+}
+
+void AutoplaySession::startRun(HeroActor& hero, GameCounter& counter) {
+  _runHero = &hero;
+  _runCounter = &counter;
+  _report = RunReport{};
+  _report.level = counter.CurrentLevel();
+  _report.seed = _options.seed;
+  _runStartTime = engine::Time::time();
+  _heroDied = false;
+  _deadDone = false;
+  _retryDeclined = false;
+  _finishedFrame = -1;
+  _brain.Reset();
+  _phase = Phase::PLAYING;
+  _framesInPhase = 0;
+}
+
+void AutoplaySession::readCounter() {
+  const GameCounter* counter = _runCounter.Get();
+  if (counter == nullptr) return;
+  _report.score = counter->Score();
+  _report.coins = counter->PickupPicked();
+  _report.shadows = counter->RunHistory().Shadow;
+}
+
+void AutoplaySession::play() {
+  engine::Engine& engine = GetNode().GetEngine();
+  engine::Input& input = engine::Input::Of(engine);
+  readCounter();
+  if (!_runHero) {
+    // The scene was left by something other than the bot: the run is over, and the next one
+    // is already on its way.
+    _keyboard.ReleaseAll(input);
+    endRun(RunReport::End::FRAMES);
+    return;
+  }
+  if (_heroDied) {
+    _keyboard.ReleaseAll(input);
+    _phase = Phase::DYING;
+    _framesInPhase = 0;
+    return;
+  }
+  if (engine::Time::time() - _runStartTime >= _options.runSeconds) {
+    _report.lifetimeSeconds = engine::Time::time() - _runStartTime;
+    _keyboard.ReleaseAll(input);
+    endRun(RunReport::End::FRAMES);
+    askForNextRun(RunReport::End::FRAMES);
+    return;
+  }
+  const BotWorldView view = BotWorldView::Read(engine);
+  _keyboard.Apply(input, _brain.Decide(view, engine::Time::deltaTime()));
+}
+
+void AutoplaySession::followDeath() {
+  readCounter();
+  if (!_deadDone) {
+    if (_framesInPhase > DEATH_WAIT_FRAMES) {
+      endRun(RunReport::End::DEAD);
+      askForNextRun(RunReport::End::DEAD);
+    }
+    return;
+  }
+  const GameCounter* counter = _runCounter.Get();
+  if (counter != nullptr && counter->Finished()) {
+    if (_finishedFrame < 0) _finishedFrame = _framesInPhase;
+    if (_framesInPhase - _finishedFrame >= RESULT_FRAMES) {
+      endRun(RunReport::End::DEAD);
+      askForNextRun(RunReport::End::DEAD);
+    }
+    return;
+  }
+  const std::int64_t sinceDeadDone = _framesInPhase - _deadDoneFrame;
+  if (!_retryDeclined && sinceDeadDone >= DECIDE_FRAMES && heard(UIEvents::EVENT_NO_RETRY)) {
+    _retryDeclined = true;
+    VekControlCenter::Instance().FireEvent(UIEvents::EVENT_NO_RETRY);
+  }
+  if (sinceDeadDone >= FLOW_WAIT_FRAMES) {
+    endRun(RunReport::End::DEAD);
+    askForNextRun(RunReport::End::DEAD);
+  }
+}
+
+void AutoplaySession::endRun(RunReport::End end) {
+  _report.run = ++_runsReported;
+  _report.end = end;
+  if (_options.writeLine) _options.writeLine(_report.ToJsonLine());
+  _phase = Phase::WAITING_FOR_RUN;
+  _framesInPhase = 0;
+  if (_runsReported >= _options.runs) {
+    _phase = Phase::DONE;
+    GetNode().GetEngine().RequestQuit();
+  }
+}
+
+void AutoplaySession::askForNextRun(RunReport::End end) {
+  if (_phase == Phase::DONE) return;
+  const std::string_view replay =
+      end == RunReport::End::DEAD ? UIEvents::EVENT_REPLAY : UIEvents::EVENT_REPLAY_ON_PAUSE;
+  if (heard(replay)) {
+    VekControlCenter::Instance().FireEvent(replay);
+  } else {
+    VekControlCenter::Instance().ExecuteCommand(GameAppCommandNames::COMMAND_PLAY_GAME);
+  }
+}

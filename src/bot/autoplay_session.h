@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bot/bot_brain.h"
+#include "bot/bot_keyboard.h"
+#include "bot/run_report.h"
+#include "bus/vek_event_observer.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+
+namespace engine {
+class Engine;
+}
+class GameCounter;
+class HeroActor;
+
+struct AutoplayOptions {
+  // Runs to play before asking the engine to quit.
+  std::int32_t runs = 1;
+  // Printed with each run and the seed of the bot's own choices.
+  std::uint32_t seed = 0;
+  // Game seconds after which a run the hero survives ends.
+  float runSeconds = 120.0f;
+  // Receives each run's report line.
+  std::function<void(const std::string&)> writeLine;
+};
+
+// Plays runs of the game with the bot, as a player would, and reports each. A run starts when a
+// new hero stands in the game scene; the bot steers it by keys until it dies or the run's time is
+// up. After a death it goes through the game's own flow: it declines the retry
+// ("Event.UI.No.Retry", so every run is one life and runs compare), waits for the result screen and
+// asks for the next run with "Event.UI.Replay"; a run whose time is up is left as from the pause
+// panel
+// ("Event.UI.Replay.On.Pause"). Where no part of the game hears those events yet, the bot ends
+// the run itself after a short wait and starts the next with "Command.Game.PlayGame".
+class AutoplaySession : public engine::Component, public IVekEventObserverEx {
+ public:
+  explicit AutoplaySession(AutoplayOptions options);
+
+  // Adds a session on a node that survives scene changes; call before the first frame.
+  static AutoplaySession& Install(engine::Engine& engine, AutoplayOptions options);
+
+  std::int32_t RunsReported() const { return _runsReported; }
+  // No new run began in time after the bot asked for one; the engine was asked to quit.
+  bool Failed() const { return _failed; }
+
+  void Update() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  bool OnEvent(const IVekEvent& eventData) override;
+  const std::vector<std::string>& InterestedEvents() const override { return _interestedEvents; }
+
+ private:
+  enum class Phase { WAITING_FOR_RUN, PLAYING, DYING, DONE };
+
+  void waitForRun();
+  void play();
+  void followDeath();
+  void startRun(HeroActor& hero, GameCounter& counter);
+  void readCounter();
+  void endRun(RunReport::End end);
+  void askForNextRun(RunReport::End end);
+
+  AutoplayOptions _options;
+  BotBrain _brain;
+  BotKeyboard _keyboard;
+  Phase _phase = Phase::WAITING_FOR_RUN;
+  engine::Handle<HeroActor> _runHero;
+  engine::Handle<GameCounter> _runCounter;
+  RunReport _report;
+  double _runStartTime = 0.0;
+  std::int64_t _framesInPhase = 0;
+  bool _heroDied = false;
+  bool _deadDone = false;
+  std::int64_t _deadDoneFrame = 0;
+  bool _retryDeclined = false;
+  std::int64_t _finishedFrame = -1;
+  std::int32_t _runsReported = 0;
+  bool _failed = false;
+  std::vector<std::string> _interestedEvents;
+};

@@ -1,0 +1,390 @@
+#include "bot/bot_brain.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Platform tops closer than this are one row.
+constexpr float ROW_MERGE = 0.15f;
+// How far the hero may stand above or below a floor's top and still be on it.
+constexpr float STAND_TOLERANCE = 0.2f;
+// From the ground jump to the landing on the row above: about 0.35 s up and 0.15 s down with
+// the hero's tuned jump and gravity.
+constexpr float CLIMB_FLIGHT_SECONDS = 0.5f;
+// Landings and take-offs keep this far from a floor's ends, for the error of the flight guess.
+constexpr float EDGE_MARGIN = 0.3f;
+constexpr float SCAN_STEP = 0.1f;
+// Turning round for a take-off must save this much running, or the bot would dither between
+// two take-offs of about the same worth.
+constexpr float TURN_COST = 1.0f;
+// A pickup one row away is worth this many units of running.
+constexpr float ROW_COST = 3.0f;
+// A pickup near a danger is worth this much less.
+constexpr float DANGER_COST = 6.0f;
+constexpr float DANGER_NEAR_PICKUP = 1.0f;
+// A danger this close on the hero's row is jumped over when ahead.
+constexpr float DANGER_AHEAD = 1.4f;
+// Closer than this, turning round is too late: the hero runs on through.
+constexpr float DANGER_TOO_CLOSE = 0.4f;
+// Vertical band of the hero's row in which a danger can touch it.
+constexpr float DANGER_BAND = 0.8f;
+// A landing spot this close to a danger is no landing.
+constexpr float DANGER_AT_LANDING = 1.0f;
+constexpr float REACHED = 0.3f;
+// A pickup higher than this above the hero's feet is out of reach without a jump.
+constexpr float PICKUP_REACH = 0.6f;
+// A pickup the hero has stood at for this long without taking it (out of reach, or not one the
+// hero can take) is left alone for IGNORE_SECONDS.
+constexpr float HOVER_SECONDS = 1.0f;
+constexpr float IGNORE_SECONDS = 10.0f;
+constexpr float SAME_PICKUP = 0.3f;
+// Gaps up to this wide are jumped; wider ones are dropped through.
+constexpr float GAP_JUMP = 1.6f;
+// A wander target not reached by then is given up.
+constexpr float TARGET_SECONDS = 8.0f;
+// Pressing a direction while slower than this fraction of the run speed counts as stuck.
+constexpr float STUCK_SPEED = 0.2f;
+constexpr float STUCK_JUMP_SECONDS = 0.4f;
+constexpr float STUCK_TURN_SECONDS = 1.2f;
+// After turning round from an obstacle the bot keeps the new way that long, whatever it aims at.
+constexpr float TURN_HOLD_SECONDS = 1.5f;
+// At the top of a climbing jump (vertical speed below this) the air jump is used if needed.
+constexpr float APEX_SPEED = 0.5f;
+constexpr float MISSED_ROW = 0.1f;
+
+float width(const BotWorldView& view) {
+  return view.levelRight - view.levelLeft;
+}
+
+// Signed distance from `from` to `to` the short way round the stage's wrapping edges.
+float wrappedDx(const BotWorldView& view, float from, float to) {
+  const float span = width(view);
+  float dx = to - from;
+  if (span <= 0.0f) return dx;
+  if (dx > span * 0.5f) dx -= span;
+  if (dx < -span * 0.5f) dx += span;
+  return dx;
+}
+
+float wrapX(const BotWorldView& view, float x) {
+  const float span = width(view);
+  if (span <= 0.0f) return x;
+  while (x >= view.levelRight) x -= span;
+  while (x < view.levelLeft) x += span;
+  return x;
+}
+
+int sign(float v) {
+  return v > 0.0f ? 1 : (v < 0.0f ? -1 : 0);
+}
+
+std::vector<float> rowTops(const BotWorldView& view) {
+  std::vector<float> tops;
+  for (const auto& floor : view.floors) tops.push_back(floor.top);
+  std::sort(tops.begin(), tops.end());
+  std::vector<float> rows;
+  for (float top : tops) {
+    if (rows.empty() || top - rows.back() > ROW_MERGE) rows.push_back(top);
+  }
+  return rows;
+}
+
+// The highest row at or below y; -1 below every row.
+int rowAt(const std::vector<float>& rows, float y) {
+  int found = -1;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i] <= y + STAND_TOLERANCE) found = static_cast<int>(i);
+  }
+  return found;
+}
+
+bool onRow(const BotWorldView::Floor& floor, const std::vector<float>& rows, int row) {
+  return row >= 0 && row < static_cast<int>(rows.size()) &&
+         std::abs(floor.top - rows[static_cast<std::size_t>(row)]) <= ROW_MERGE;
+}
+
+const BotWorldView::Floor* floorUnder(const BotWorldView& view, engine::Vec2 at) {
+  const BotWorldView::Floor* best = nullptr;
+  for (const auto& floor : view.floors) {
+    if (at.x < floor.left || at.x > floor.right) continue;
+    if (std::abs(floor.top - at.y) > STAND_TOLERANCE) continue;
+    if (best == nullptr || floor.top > best->top) best = &floor;
+  }
+  return best;
+}
+
+bool atStageEdge(const BotWorldView& view, float x) {
+  return x <= view.levelLeft + 0.05f || x >= view.levelRight - 0.05f;
+}
+
+bool dangerNear(const BotWorldView& view, engine::Vec2 at, float radius) {
+  return std::any_of(view.dangers.begin(), view.dangers.end(), [&](const auto& danger) {
+    return std::abs(wrappedDx(view, at.x, danger.position.x)) < radius &&
+           std::abs(danger.position.y - at.y) < DANGER_BAND;
+  });
+}
+
+// A spot on row `row` where a landing at x holds: inside a floor, clear of its ends and of
+// dangers.
+bool landingHolds(const BotWorldView& view, const std::vector<float>& rows, int row, float x) {
+  for (const auto& floor : view.floors) {
+    if (!onRow(floor, rows, row)) continue;
+    if (x < floor.left + EDGE_MARGIN || x > floor.right - EDGE_MARGIN) continue;
+    return !dangerNear(view, {x, floor.top}, DANGER_AT_LANDING);
+  }
+  return false;
+}
+
+}  // namespace
+
+BotBrain::BotBrain(std::uint32_t seed) : _random(seed) {}
+
+void BotBrain::Reset() {
+  _direction = 1;
+  _target.reset();
+  _targetAge = 0.0f;
+  _climbTop.reset();
+  _stuckTime = 0.0f;
+  _turnHold = 0.0f;
+  _hoverTime = 0.0f;
+  _ignoredPickups.clear();
+}
+
+BotControls BotBrain::Decide(const BotWorldView& view, float deltaTime) {
+  BotControls controls;
+  if (!view.heroPresent || !view.heroAlive) {
+    _climbTop.reset();
+    _stuckTime = 0.0f;
+    return controls;
+  }
+  _targetAge += deltaTime;
+  const std::vector<float> rows = rowTops(view);
+  const int heroRow = rowAt(rows, view.heroPosition.y);
+  forgetIgnoredPickups(deltaTime);
+  chooseTarget(view, rows, heroRow);
+  watchPickupHover(view, rows, heroRow, deltaTime);
+  if (view.heroOnGround) {
+    _climbTop.reset();
+    planOnGround(view, rows, heroRow, controls);
+  } else {
+    planInAir(view, controls);
+  }
+  avoidDangers(view, controls);
+  watchForStuck(view, deltaTime, controls);
+  if (_turnHold > 0.0f) {
+    _turnHold -= deltaTime;
+    _direction = _turnedDirection;
+  }
+  controls.move = _direction;
+  return controls;
+}
+
+void BotBrain::chooseTarget(const BotWorldView& view, const std::vector<float>& rows, int heroRow) {
+  if (!view.pickups.empty()) {
+    float bestCost = std::numeric_limits<float>::max();
+    for (const auto& pickup : view.pickups) {
+      const int row = rowAt(rows, pickup.position.y);
+      if (row < 0 || ignored(pickup.position)) continue;
+      // Standing without a jump left, the rows above are out of reach.
+      if (row > heroRow && view.heroOnGround && view.heroJumps >= 2) continue;
+      float cost = static_cast<float>(std::abs(row - heroRow)) * ROW_COST +
+                   std::abs(wrappedDx(view, view.heroPosition.x, pickup.position.x));
+      if (dangerNear(view, pickup.position, DANGER_NEAR_PICKUP)) cost += DANGER_COST;
+      if (cost < bestCost) {
+        bestCost = cost;
+        _target = Target{row, pickup.position.x, true,
+                         pickup.position.y - rows[static_cast<std::size_t>(row)], pickup.position};
+      }
+    }
+    if (bestCost < std::numeric_limits<float>::max()) return;
+  }
+  if (_target && _target->pickup) _target.reset();
+  const bool reached = _target && view.heroOnGround && heroRow == _target->row &&
+                       std::abs(wrappedDx(view, view.heroPosition.x, _target->x)) < REACHED;
+  if (!_target || reached || _targetAge > TARGET_SECONDS) {
+    chooseWanderTarget(view, rows, heroRow, ANY_ROW);
+  }
+}
+
+bool BotBrain::ignored(engine::Vec2 pickup) const {
+  return std::any_of(_ignoredPickups.begin(), _ignoredPickups.end(), [&](const auto& entry) {
+    return std::abs(entry.first.x - pickup.x) < SAME_PICKUP &&
+           std::abs(entry.first.y - pickup.y) < SAME_PICKUP;
+  });
+}
+
+void BotBrain::forgetIgnoredPickups(float deltaTime) {
+  for (auto& entry : _ignoredPickups) entry.second -= deltaTime;
+  std::erase_if(_ignoredPickups, [](const auto& entry) { return entry.second <= 0.0f; });
+}
+
+void BotBrain::watchPickupHover(const BotWorldView& view, const std::vector<float>& rows,
+                                int heroRow, float deltaTime) {
+  const bool hovering = _target && _target->pickup && view.heroOnGround &&
+                        heroRow == _target->row &&
+                        std::abs(wrappedDx(view, view.heroPosition.x, _target->x)) < REACHED;
+  _hoverTime = hovering ? _hoverTime + deltaTime : 0.0f;
+  if (_hoverTime < HOVER_SECONDS) return;
+  _hoverTime = 0.0f;
+  giveUpTarget(view, rows, heroRow, ANY_ROW);
+}
+
+void BotBrain::giveUpTarget(const BotWorldView& view, const std::vector<float>& rows, int heroRow,
+                            RowChoice next) {
+  if (_target && _target->pickup) _ignoredPickups.emplace_back(_target->pickupAt, IGNORE_SECONDS);
+  chooseWanderTarget(view, rows, heroRow, next);
+}
+
+void BotBrain::chooseWanderTarget(const BotWorldView& view, const std::vector<float>& rows,
+                                  int heroRow, RowChoice choice) {
+  _targetAge = 0.0f;
+  std::vector<const BotWorldView::Floor*> candidates;
+  for (const auto& floor : view.floors) {
+    const int row = rowAt(rows, floor.top);
+    const bool allowed =
+        choice == ANY_ROW || (choice == UP && row > heroRow) || (choice == DOWN && row < heroRow);
+    if (row != heroRow && allowed && floor.right - floor.left > 2.0f * EDGE_MARGIN) {
+      candidates.push_back(&floor);
+    }
+  }
+  if (candidates.empty()) {
+    // A stage of one row: run from edge to edge.
+    _target = Target{
+        heroRow, view.heroPosition.x + static_cast<float>(_direction) * 3.0f, false, 0.0f, {}};
+    _target->x = wrapX(view, _target->x);
+    return;
+  }
+  std::uniform_int_distribution<std::size_t> pick(0, candidates.size() - 1);
+  const BotWorldView::Floor& floor = *candidates[pick(_random)];
+  std::uniform_real_distribution<float> along(floor.left + EDGE_MARGIN, floor.right - EDGE_MARGIN);
+  _target = Target{rowAt(rows, floor.top), along(_random), false, 0.0f, {}};
+}
+
+void BotBrain::planOnGround(const BotWorldView& view, const std::vector<float>& rows, int heroRow,
+                            BotControls& controls) {
+  const BotWorldView::Floor* floor = floorUnder(view, view.heroPosition);
+  if (floor == nullptr || !_target) return;
+  const float heroX = view.heroPosition.x;
+  const float towardTarget = wrappedDx(view, heroX, _target->x);
+
+  // A hero that has used its jumps (or never got them back on landing) cannot climb.
+  const bool canJump = view.heroJumps < 2;
+  if (_target->row > heroRow && canJump) {
+    // The take-off nearest to the hero from which the flight lands on the row above.
+    const float flight = view.heroRunSpeed * CLIMB_FLIGHT_SECONDS;
+    float bestCost = std::numeric_limits<float>::max();
+    int bestDirection = 0;
+    bool jumpNow = false;
+    for (int direction : {1, -1}) {
+      const float end = direction > 0 ? floor->right - heroX : heroX - floor->left;
+      for (float run = 0.0f; run <= end; run += SCAN_STEP) {
+        const float takeOff = heroX + static_cast<float>(direction) * run;
+        const float landing = wrapX(view, takeOff + static_cast<float>(direction) * flight);
+        if (!landingHolds(view, rows, heroRow + 1, landing)) continue;
+        const float cost = run + 0.5f * std::abs(wrappedDx(view, landing, _target->x)) +
+                           (direction == _direction ? 0.0f : TURN_COST);
+        if (cost < bestCost) {
+          bestCost = cost;
+          bestDirection = direction;
+          jumpNow = run < SCAN_STEP;
+        }
+        break;
+      }
+    }
+    if (bestDirection != 0) {
+      _direction = bestDirection;
+      if (jumpNow) {
+        controls.jump = true;
+        _climbTop = rows[static_cast<std::size_t>(heroRow + 1)];
+      }
+      return;
+    }
+    // No way up from this floor: down first.
+    giveUpTarget(view, rows, heroRow, DOWN);
+    return;
+  }
+  if (_target->row > heroRow) {
+    // Out of jumps: somewhere on this row or below will do.
+    giveUpTarget(view, rows, heroRow, DOWN);
+    return;
+  }
+
+  if (_target->row < heroRow) {
+    // Down: off the end of this floor that costs the least running, there and below.
+    float bestCost = std::numeric_limits<float>::max();
+    for (int direction : {1, -1}) {
+      const float edge = direction > 0 ? floor->right : floor->left;
+      if (atStageEdge(view, edge)) continue;  // the floor goes on round the edge
+      const float cost = std::abs(edge - heroX) +
+                         0.5f * std::abs(wrappedDx(view, edge, _target->x)) +
+                         (direction == _direction ? 0.0f : TURN_COST);
+      if (cost < bestCost) {
+        bestCost = cost;
+        _direction = direction;
+      }
+    }
+    // A floor that goes on round both edges has no way down.
+    if (bestCost == std::numeric_limits<float>::max()) giveUpTarget(view, rows, heroRow, UP);
+    return;
+  }
+  if (towardTarget != 0.0f) _direction = sign(towardTarget);
+
+  if (_target->pickup && std::abs(towardTarget) < PICKUP_REACH && _target->height > PICKUP_REACH) {
+    controls.jump = true;
+    return;
+  }
+  // A gap between the hero and its target on the same row: jump it when a floor of the row
+  // goes on close enough beyond it. At the stage's edges the floor wraps, which is no gap.
+  const float edge = _direction > 0 ? floor->right : floor->left;
+  const float toEdge = std::abs(edge - heroX);
+  if (atStageEdge(view, edge) || toEdge > EDGE_MARGIN || std::abs(towardTarget) < toEdge) return;
+  for (const auto& other : view.floors) {
+    if (&other == floor || !onRow(other, rows, heroRow)) continue;
+    const float gap = _direction > 0 ? other.left - edge : edge - other.right;
+    if (gap > 0.0f && gap < GAP_JUMP) {
+      controls.jump = true;
+      return;
+    }
+  }
+}
+
+void BotBrain::planInAir(const BotWorldView& view, BotControls& controls) const {
+  // A climb that tops out, or comes down, below the row it aimed at gets the air jump. Feet
+  // just above the row are landing, which needs nothing.
+  if (_climbTop && view.heroJumps < 2 && view.heroVelocity.y < APEX_SPEED &&
+      view.heroPosition.y < *_climbTop - MISSED_ROW) {
+    controls.jump = true;
+  }
+}
+
+void BotBrain::avoidDangers(const BotWorldView& view, BotControls& controls) {
+  for (const auto& danger : view.dangers) {
+    if (std::abs(danger.position.y - view.heroPosition.y) > DANGER_BAND) continue;
+    const float dx = wrappedDx(view, view.heroPosition.x, danger.position.x);
+    if (std::abs(dx) > DANGER_AHEAD) continue;
+    if (std::abs(dx) < DANGER_TOO_CLOSE) continue;
+    if (sign(dx) == _direction) {
+      if (view.heroOnGround) controls.jump = true;
+    }
+  }
+}
+
+void BotBrain::watchForStuck(const BotWorldView& view, float deltaTime, BotControls& controls) {
+  const bool slow = std::abs(view.heroVelocity.x) < STUCK_SPEED * view.heroRunSpeed;
+  if (!view.heroOnGround || !slow) {
+    _stuckTime = 0.0f;
+    return;
+  }
+  _stuckTime += deltaTime;
+  if (_stuckTime > STUCK_TURN_SECONDS) {
+    _direction = -_direction;
+    _turnedDirection = _direction;
+    _turnHold = TURN_HOLD_SECONDS;
+    _target.reset();
+    _stuckTime = 0.0f;
+  } else if (_stuckTime > STUCK_JUMP_SECONDS) {
+    controls.jump = true;
+  }
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <utility>
+#include <vector>
+
+#include "bot/bot_world_view.h"
+
+// What the bot does with the controls in one frame: the direction held (-1 left, 0, +1 right)
+// and whether the jump key goes down now.
+struct BotControls {
+  int move = 0;
+  bool jump = false;
+};
+
+// The bot's judgement: every frame it looks at the stage and picks the controls a player would.
+// It always runs somewhere (standing still lets shadows catch up): to the cheapest pickup when
+// there is one, otherwise to a random spot on another row. It climbs by jumping where the row
+// above lets it land, drops off edges to go down, jumps gaps on its row, air-jumps when a climb
+// falls short, and jumps over or runs from shadows and mobs close on its row. Its own draws come
+// from its own generator, so the game's random sequence is the same with or without the bot.
+class BotBrain {
+ public:
+  explicit BotBrain(std::uint32_t seed);
+
+  // deltaTime: game seconds since the previous call. A view without a live hero gives no input.
+  BotControls Decide(const BotWorldView& view, float deltaTime);
+  // Forgets the run's plan (a new run starts).
+  void Reset();
+
+ private:
+  struct Target {
+    int row = 0;
+    float x = 0.0f;
+    bool pickup = false;
+    // Height of the pickup above its row's top, to jump for ones out of reach.
+    float height = 0.0f;
+    engine::Vec2 pickupAt;
+  };
+
+  void chooseTarget(const BotWorldView& view, const std::vector<float>& rows, int heroRow);
+  enum RowChoice { ANY_ROW, UP, DOWN };
+  // A random spot on another row, above or below the hero's as asked; on the hero's row when
+  // there is none.
+  void chooseWanderTarget(const BotWorldView& view, const std::vector<float>& rows, int heroRow,
+                          RowChoice choice);
+  // For a target the hero cannot get to: a pickup is ignored for a while, and a spot on the
+  // rows of `next` is chosen instead.
+  void giveUpTarget(const BotWorldView& view, const std::vector<float>& rows, int heroRow,
+                    RowChoice next);
+  // Pickups the bot gave up on stay ignored for a while.
+  bool ignored(engine::Vec2 pickup) const;
+  void forgetIgnoredPickups(float deltaTime);
+  void watchPickupHover(const BotWorldView& view, const std::vector<float>& rows, int heroRow,
+                        float deltaTime);
+  void planOnGround(const BotWorldView& view, const std::vector<float>& rows, int heroRow,
+                    BotControls& controls);
+  void planInAir(const BotWorldView& view, BotControls& controls) const;
+  void avoidDangers(const BotWorldView& view, BotControls& controls);
+  void watchForStuck(const BotWorldView& view, float deltaTime, BotControls& controls);
+
+  std::mt19937 _random;
+  int _direction = 1;
+  std::optional<Target> _target;
+  float _targetAge = 0.0f;
+  // The top of the row a climbing jump is aimed at, until the hero lands.
+  std::optional<float> _climbTop;
+  float _stuckTime = 0.0f;
+  float _turnHold = 0.0f;
+  int _turnedDirection = 1;
+  float _hoverTime = 0.0f;
+  // Where each ignored pickup is, and the seconds it stays ignored.
+  std::vector<std::pair<engine::Vec2, float>> _ignoredPickups;
+};

@@ -1,0 +1,131 @@
+#include "bot/bot_world_view.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "actors/actor.h"
+#include "actors/hero_actor.h"
+#include "actors/mob_actor.h"
+#include "actors/move_behaviour.h"
+#include "engine/core/engine.h"
+#include "engine/core/node.h"
+#include "engine/physics/box_collider2d.h"
+#include "engine/physics/rigidbody2d.h"
+#include "world/platform.h"
+
+namespace {
+
+// A solid box at least this many times wider than tall is something to stand on; walls and
+// posts are not.
+constexpr float FLOOR_ASPECT = 2.0f;
+// Feet this close to a floor's top, at a vertical speed below REST_SPEED, rest on it.
+constexpr float REST_GAP = 0.05f;
+constexpr float REST_SPEED = 0.05f;
+
+bool isDanger(ActorType type) {
+  return type == ActorType::SHADOW || type == ActorType::FLY_MOB || type == ActorType::MOB_MINION ||
+         type == ActorType::MOB;
+}
+
+bool isPickup(ActorType type) {
+  switch (type) {
+    case ActorType::PICKUP:
+    case ActorType::PICKUP_SHADOW_KILLER:
+    case ActorType::PICKUP_TREASURE:
+    case ActorType::PICKUP_BONUS_GOLD:
+    case ActorType::PICKUP_BONUS_TREASURE:
+    case ActorType::POWERUP:
+    case ActorType::DIAMOND:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool isDying(const Actor& actor) {
+  const ActorState* state = actor.CurrentActorState();
+  return state != nullptr &&
+         (state->IsState(Actor::STATE_DEAD) || state->IsState(MobActor::STATE_PREPARE_TO_DEAD));
+}
+
+engine::Vec2 flat(engine::Vec3 position) {
+  return {position.x, position.y};
+}
+
+void readHero(BotWorldView& view) {
+  HeroActor* hero = HeroActor::ActiveHero();
+  if (hero == nullptr) return;
+  view.heroPresent = true;
+  view.heroAlive = hero->IsAlive();
+  view.heroPosition = flat(hero->GetNode().Position());
+  view.heroOnGround = hero->OnGround();
+  view.heroJumps = hero->JumpCounter();
+  if (const auto* body = hero->GetComponent<engine::Rigidbody2D>()) {
+    view.heroVelocity = body->Velocity();
+  }
+  if (const auto* move = hero->GetComponent<MoveBehaviour>()) {
+    view.heroRunSpeed = move->_MaxForwardSpeed * move->SpeedScale();
+  }
+}
+
+void readFloor(BotWorldView& view, const engine::BoxCollider2D& box) {
+  if (!box.IsActiveAndEnabled() || box.IsTrigger() || box.AttachedRigidbody() != nullptr) return;
+  const engine::Node& node = box.GetNode();
+  const engine::Vec3 scale = node.LocalScale();
+  const float width = box.Size().x * std::abs(scale.x);
+  const float height = box.Size().y * std::abs(scale.y);
+  if (width < FLOOR_ASPECT * height) return;
+  const engine::Vec3 centre = node.Position();
+  const float x = centre.x + box.Offset().x * scale.x;
+  const float y = centre.y + box.Offset().y * scale.y;
+  view.floors.push_back({y + height * 0.5f, x - width * 0.5f, x + width * 0.5f});
+}
+
+}  // namespace
+
+BotWorldView BotWorldView::Read(engine::Engine& engine) {
+  BotWorldView view;
+  readHero(view);
+  float left = std::numeric_limits<float>::max();
+  float right = std::numeric_limits<float>::lowest();
+  for (engine::Node* root : engine.RootNodes()) {
+    for (const auto* box : root->GetComponentsInChildren<engine::BoxCollider2D>(false)) {
+      readFloor(view, *box);
+    }
+    // The level's pieces mark its edges; scenery such as the ground reaches past them.
+    for (const Platform* platform : root->GetComponentsInChildren<Platform>(false)) {
+      const auto* box = platform->GetComponent<engine::BoxCollider2D>();
+      if (box == nullptr) continue;
+      const float x = platform->GetNode().Position().x;
+      left = std::min(left, x - box->Size().x * 0.5f);
+      right = std::max(right, x + box->Size().x * 0.5f);
+    }
+    for (const Actor* actor : root->GetComponentsInChildren<Actor>(false)) {
+      if (!actor->Enabled() || isDying(*actor)) continue;
+      if (isDanger(actor->Type())) {
+        view.dangers.push_back({actor->Type(), flat(actor->GetNode().Position())});
+      } else if (isPickup(actor->Type())) {
+        view.pickups.push_back({actor->Type(), flat(actor->GetNode().Position())});
+      }
+    }
+  }
+  // The hero's own report counts only platforms its foot knows; resting on any floor's top is
+  // standing too.
+  if (view.heroPresent && !view.heroOnGround && std::abs(view.heroVelocity.y) < REST_SPEED) {
+    view.heroOnGround = std::any_of(view.floors.begin(), view.floors.end(), [&](const Floor& f) {
+      return view.heroPosition.x >= f.left && view.heroPosition.x <= f.right &&
+             std::abs(view.heroPosition.y - f.top) < REST_GAP;
+    });
+  }
+  if (left < right) {
+    view.levelLeft = left;
+    view.levelRight = right;
+  }
+  for (Floor& floor : view.floors) {
+    floor.left = std::max(floor.left, view.levelLeft);
+    floor.right = std::min(floor.right, view.levelRight);
+  }
+  std::erase_if(view.floors, [](const Floor& floor) { return floor.right <= floor.left; });
+  return view;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "actors/actor_type.h"
+#include "engine/core/vec.h"
+
+namespace engine {
+class Engine;
+}
+
+// What the bot sees of a running stage in one frame, read from the scene the way a player reads
+// the screen: the hero, the walkable platform tops, the pickups and what can hurt the hero.
+// Positions are world units; an actor's position is its node's (the hero's and shadows' feet).
+struct BotWorldView {
+  // The top surface of a solid piece a hero can stand on, from left to right.
+  struct Floor {
+    float top = 0.0f;
+    float left = 0.0f;
+    float right = 0.0f;
+  };
+  struct Sighting {
+    ActorType type = ActorType::UNKNOWN;
+    engine::Vec2 position;
+  };
+
+  bool heroPresent = false;
+  // In ALIVE and ready to take input.
+  bool heroAlive = false;
+  engine::Vec2 heroPosition;
+  engine::Vec2 heroVelocity;
+  // Standing: the hero's foot reports a platform, or its feet rest on a floor's top.
+  bool heroOnGround = false;
+  // 0 on the ground, 1 after a ground jump, 2 after the air jump.
+  int heroJumps = 0;
+  // Units per second the hero runs at (its speed factor included).
+  float heroRunSpeed = 2.0f;
+  // The stage's left and right edges, where a hero going past one comes in at the other.
+  float levelLeft = -5.0f;
+  float levelRight = 5.0f;
+  std::vector<Floor> floors;
+  // Pickups still to take.
+  std::vector<Sighting> pickups;
+  // Shadows and mobs that are not dying.
+  std::vector<Sighting> dangers;
+
+  // Reads the loaded scenes of the engine. Without a hero only the level is filled in.
+  static BotWorldView Read(engine::Engine& engine);
+};

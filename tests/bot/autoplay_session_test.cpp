@@ -1,0 +1,159 @@
+#include "bot/autoplay_session.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "actors/hero_actor.h"
+#include "bus/vek_control_center.h"
+#include "content/game_launcher.h"
+#include "content/hero_template.h"
+#include "content/stage_setup.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/engine.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/device/device.h"
+#include "engine/physics/rigidbody2d.h"
+
+namespace {
+
+constexpr std::uint32_t SEED = 7;
+
+// The game as `drellin --headless --autoplay --level 0 --seed 7` starts it, in an empty data
+// folder, with the bot's report lines collected.
+class AutoplaySessionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    static std::atomic<int> count{0};
+    dataFolder = std::filesystem::temp_directory_path() /
+                 ("drellin-bot-test-" + std::to_string(::getpid()) + "-" + std::to_string(count++));
+    std::filesystem::remove_all(dataFolder);
+    VekControlCenter::Reset();
+    engine::AudioSystem::UseNullBackend();
+    engine::Device::SetDataFolderOverride(dataFolder);
+    engine::Device::SetLanguageOverride("en");
+    engine::Random::Shared().Seed(SEED);
+    LaunchOptions launch;
+    launch.headless = true;
+    launch.noAds = true;
+    launch.noAnalytics = true;
+    launch.level = 0;
+    std::string error;
+    ASSERT_TRUE(PrepareLaunch(launch, error)) << error;
+    ASSERT_TRUE(StartGame(engine, launch, error)) << error;
+  }
+
+  void TearDown() override {
+    FinishLaunch();
+    VekControlCenter::Reset();
+    engine::Device::ClearLanguageOverride();
+    std::filesystem::remove_all(dataFolder);
+  }
+
+  AutoplaySession& Install(std::int32_t runs, float runSeconds) {
+    AutoplayOptions options;
+    options.runs = runs;
+    options.seed = SEED;
+    options.runSeconds = runSeconds;
+    options.writeLine = [this](const std::string& line) { lines.push_back(line); };
+    return AutoplaySession::Install(engine, std::move(options));
+  }
+
+  // Runs frames until the session has the engine quit, calling watch after each.
+  void PlayUntilQuit(int frameLimit, const std::function<void()>& watch = {}) {
+    for (int frame = 0; frame < frameLimit && !engine.QuitRequested(); ++frame) {
+      engine.RunFrame(1.0 / 60.0);
+      if (watch) watch();
+    }
+    ASSERT_TRUE(engine.QuitRequested()) << "the session never finished";
+  }
+
+  std::filesystem::path dataFolder;
+  engine::Engine engine;
+  std::vector<std::string> lines;
+};
+
+TEST_F(AutoplaySessionTest, TheBotLeavesTheStartRowKeepsRunningAndReportsTheRun) {
+  constexpr float RUN_SECONDS = 20.0f;
+  AutoplaySession& session = Install(1, RUN_SECONDS);
+  double leftStartRowAt = -1.0;
+  int aliveFrames = 0;
+  int movingFrames = 0;
+  PlayUntilQuit(60 * 40, [&] {
+    HeroActor* hero = HeroActor::ActiveHero();
+    if (hero == nullptr || !hero->IsAlive()) return;
+    ++aliveFrames;
+    const auto* body = hero->GetComponent<engine::Rigidbody2D>();
+    if (body != nullptr && std::abs(body->Velocity().x) > 0.5f) ++movingFrames;
+    // At rest on a platform higher than the start row.
+    const float y = hero->GetNode().Position().y;
+    const bool resting = body != nullptr && std::abs(body->Velocity().y) < 0.01f;
+    const bool onARowAbove =
+        resting && y > StageGeometry::GROUND_Y + HeroTemplate::HERO_ROW_HEIGHT * 0.5f;
+    if (onARowAbove && leftStartRowAt < 0.0) leftStartRowAt = engine::Time::time();
+  });
+
+  EXPECT_GE(leftStartRowAt, 0.0) << "the hero never stood on a higher row";
+  EXPECT_LT(leftStartRowAt, 10.0);
+  ASSERT_GT(aliveFrames, 0);
+  EXPECT_GT(movingFrames, aliveFrames * 8 / 10) << "the bot stood still too long";
+
+  EXPECT_FALSE(session.Failed());
+  ASSERT_EQ(lines.size(), 1u);
+  const auto report = nlohmann::json::parse(lines[0]);
+  for (const char* member :
+       {"run", "level", "seed", "score", "coins", "shadows", "lifetime_s", "frames", "end"}) {
+    EXPECT_TRUE(report.contains(member)) << member;
+  }
+  EXPECT_EQ(report["run"], 1);
+  EXPECT_EQ(report["level"], 0);
+  EXPECT_EQ(report["seed"], SEED);
+  EXPECT_GE(report["score"].get<int>(), 0);
+  EXPECT_GE(report["frames"].get<int>(), aliveFrames);
+  if (report["end"] == "frames") {
+    EXPECT_NEAR(report["lifetime_s"].get<double>(), RUN_SECONDS, 0.05);
+  } else {
+    EXPECT_EQ(report["end"], "dead");
+    EXPECT_LT(report["lifetime_s"].get<double>(), RUN_SECONDS);
+  }
+}
+
+TEST_F(AutoplaySessionTest, ADeathEndsTheRunAndTheBotStartsTheNext) {
+  constexpr float RUN_SECONDS = 6.0f;
+  constexpr double DEATH_AT = 2.0;
+  Install(2, RUN_SECONDS);
+  HeroActor* firstHero = nullptr;
+  double firstHeroAliveAt = -1.0;
+  bool newHeroSeen = false;
+  PlayUntilQuit(60 * 60, [&] {
+    HeroActor* hero = HeroActor::ActiveHero();
+    if (hero == nullptr || !hero->IsAlive()) return;
+    if (firstHero == nullptr) {
+      firstHero = hero;
+      firstHeroAliveAt = engine::Time::time();
+    }
+    if (hero == firstHero && engine::Time::time() - firstHeroAliveAt >= DEATH_AT) hero->Dead();
+    if (hero != firstHero) newHeroSeen = true;
+  });
+
+  EXPECT_TRUE(newHeroSeen) << "the second run was never started";
+  ASSERT_EQ(lines.size(), 2u);
+  const auto first = nlohmann::json::parse(lines[0]);
+  const auto second = nlohmann::json::parse(lines[1]);
+  EXPECT_EQ(first["run"], 1);
+  EXPECT_EQ(first["end"], "dead");
+  // The run starts when the hero is placed; it takes input once it has been born.
+  EXPECT_GT(first["lifetime_s"].get<double>(), DEATH_AT);
+  EXPECT_LT(first["lifetime_s"].get<double>(), DEATH_AT + 1.5);
+  EXPECT_EQ(second["run"], 2);
+}
+
+}  // namespace
