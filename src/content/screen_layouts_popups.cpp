@@ -39,10 +39,10 @@ engine::Node& popup(engine::Node& root, Screen*& screen) {
 
 engine::Text& moneyLine(engine::Node& window, float y) {
   auto& caption = screen_layouts::Label(window, "MoneyCaption", Localized("金币", "Coins"), 28,
-                                        TOP_CENTRE, {160.0f, 40.0f}, {-70.0f, y});
+                                        TOP_CENTRE, {160.0f, 40.0f}, {-90.0f, y});
   caption.SetAlignment(engine::TextAnchor::MIDDLE_RIGHT);
   auto& money =
-      screen_layouts::Label(window, "MoneyText", "0", 32, TOP_CENTRE, {200.0f, 40.0f}, {110.0f, y});
+      screen_layouts::Label(window, "MoneyText", "0", 32, TOP_CENTRE, {200.0f, 40.0f}, {120.0f, y});
   money.SetAlignment(engine::TextAnchor::MIDDLE_LEFT);
   return money;
 }
