@@ -37,8 +37,6 @@ class FlyMob : public MobActor, public FlyMobEvents {
 
   // The chosen skill's speed factor, 1 without one.
   float MoveRate() const { return _moveRate; }
-  // The skill being cast; meaningful only once one was chosen.
-  std::int32_t SkillToCast() const { return _skillToCast; }
   // The music the boss restores when it dies.
   MusicEnum SavedBGM() const { return _saveBGM; }
 

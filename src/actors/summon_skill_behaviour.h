@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstddef>
-
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/vec.h"
@@ -19,16 +17,16 @@ class SummonSkillBehaviour : public engine::Component {
   virtual engine::Vec3 GetStartPosition(int idx);
   virtual engine::Vec3 GetTargetPosition(int idx);
 
+  // The spacing of the last prepared cast.
   float Step() const { return _step; }
-  engine::Vec3 BasePosition() const { return _basePosition; }
 
  protected:
   // The spacing of one cast's summons: about a unit, 0.9 to 1.1.
   static float drawStep();
   // The target's world position now; the cast position without a target.
   engine::Vec3 targetPosition() const;
-  // A column of count rows _step = drawStep() apart, centred on the
-  // target's height, at the cast's x: row idx is at _basePosition.y + idx x _step.
+  // A column of count rows drawStep() apart, centred on the target's height, at the cast's x:
+  // row idx is at _basePosition.y + idx x _step.
   void centreColumnOnTarget(float count);
 
   float _step = 0.0f;

@@ -237,4 +237,30 @@ TEST_F(SkillTest, TheBossesDeathKillsItsMinionsAndEndsTheCurse) {
   EXPECT_FLOAT_EQ(HeroSpeedScale(), 1.0f);
 }
 
+// Every skill the content boss carries makes minions (or a curse) that come alive.
+TEST_F(SkillTest, EachContentSkillMakesLiveMinions) {
+  engine::Node& bossNode = engine.Instantiate(BossTemplates::FlyMob());
+  // Only the caster of the casts: asleep, so it neither flies at the hero nor casts itself.
+  bossNode.SetActive(false);
+  FlyMob& boss = *bossNode.GetComponent<FlyMob>();
+  ASSERT_EQ(boss._Skills.size(), 5u);
+  for (const BossSkillConfig& config : boss._Skills) {
+    ASSERT_TRUE(config.SkillTemplate) << config.name;
+    engine::Node& node = engine.Instantiate(*config.SkillTemplate);
+    Skill* skill = node.GetComponent<Skill>();
+    ASSERT_NE(skill, nullptr) << config.name;
+    skill->Cast(&boss, hero, CAST);
+    // Out of the way of what was aimed at it, so no hit freezes the minions.
+    hero->GetNode().SetPosition({8.0f, FLOOR_Y, 0.0f});
+    StepSeconds(1.6);
+    std::vector<MobActor*> made = ActorsOf<MobActor>(ActorType::MOB_MINION);
+    for (CurseActor* curse : ActorsOf<CurseActor>(ActorType::UNKNOWN)) made.push_back(curse);
+    ASSERT_FALSE(made.empty()) << config.name;
+    for (MobActor* minion : made) {
+      EXPECT_TRUE(minion->IsLive()) << config.name << ": " << minion->GetNode().Name();
+      engine.DestroyImmediate(minion->GetNode());
+    }
+  }
+}
+
 }  // namespace
