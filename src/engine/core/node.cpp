@@ -36,7 +36,9 @@ Node* Node::FindChild(std::string_view name) const {
   return nullptr;
 }
 
-Node& Node::CreateChild(std::string name) { return _engine->CreateNode(std::move(name), this); }
+Node& Node::CreateChild(std::string name) {
+  return _engine->CreateNode(std::move(name), this);
+}
 
 bool Node::IsChildOf(const Node& ancestor) const {
   for (const Node* node = _parent; node != nullptr; node = node->_parent) {
@@ -46,8 +48,9 @@ bool Node::IsChildOf(const Node& ancestor) const {
 }
 
 std::unique_ptr<Node> Node::DetachChild(Node& child) {
-  auto found = std::find_if(_children.begin(), _children.end(),
-                            [&](const std::unique_ptr<Node>& owned) { return owned.get() == &child; });
+  auto found =
+      std::find_if(_children.begin(), _children.end(),
+                   [&](const std::unique_ptr<Node>& owned) { return owned.get() == &child; });
   if (found == _children.end()) return nullptr;
   std::unique_ptr<Node> detached = std::move(*found);
   _children.erase(found);
@@ -56,16 +59,20 @@ std::unique_ptr<Node> Node::DetachChild(Node& child) {
 }
 
 void Node::SetParent(Node* parent, bool keepWorldPosition) {
-  if (parent == _parent || parent == this || (parent != nullptr && parent->IsChildOf(*this))) return;
+  if (parent == _parent || parent == this || (parent != nullptr && parent->IsChildOf(*this)))
+    return;
   const Vec3 world = Position();
   const bool wasActive = ActiveInHierarchy();
-  std::unique_ptr<Node> self = _parent != nullptr ? _parent->DetachChild(*this) : _engine->DetachRoot(*this);
+  std::unique_ptr<Node> self =
+      _parent != nullptr ? _parent->DetachChild(*this) : _engine->DetachRoot(*this);
   if (!self) return;
   if (parent != nullptr) {
     self->_parent = parent;
     self->_persistent = parent->_persistent;
     parent->_children.push_back(std::move(self));
   } else {
+    // A node moved to the top level belongs to the active scene, whatever it hung under.
+    self->_persistent = false;
     _engine->AdoptRoot(std::move(self));
   }
   if (keepWorldPosition) SetPosition(world);

@@ -40,7 +40,8 @@ class Node : public Object {
   // The first direct child with that name, or null.
   Node* FindChild(std::string_view name) const;
   Node& CreateChild(std::string name);
-  // Moves this node under another (null: to the scene root), keeping its world position.
+  // Moves this node under another (null: to the top level of the active scene, even from under a
+  // node that survives scene changes), keeping its world position.
   void SetParent(Node* parent, bool keepWorldPosition = true);
   bool IsChildOf(const Node& ancestor) const;
 

@@ -48,8 +48,8 @@ TEST_F(LifecycleTest, OneFrameRunsTheHooksInOrder) {
   engine.Destroy(node);
   EXPECT_TRUE(journal.empty()) << "Destroy waits for the end of the frame";
   Frame();
-  EXPECT_EQ(journal, (std::vector<std::string>{"a.fixed", "a.update", "a.late", "a.disable",
-                                               "a.destroy"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"a.fixed", "a.update", "a.late", "a.disable", "a.destroy"}));
 }
 
 TEST_F(LifecycleTest, TemplateWakesOnlyAfterTheWholeTreeIsBuilt) {
@@ -60,8 +60,8 @@ TEST_F(LifecycleTest, TemplateWakesOnlyAfterTheWholeTreeIsBuilt) {
                         }};
   Node& made = engine.Instantiate(tree);
   EXPECT_EQ(made.Name(), "tree");
-  EXPECT_EQ(journal, (std::vector<std::string>{"root.awake", "root.enable", "leaf.awake",
-                                               "leaf.enable"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"root.awake", "root.enable", "leaf.awake", "leaf.enable"}));
 }
 
 TEST_F(LifecycleTest, DeactivationDisablesTheSubtreeAndReactivationEnablesIt) {
@@ -95,7 +95,8 @@ TEST_F(LifecycleTest, SceneChangeDestroysTheOldSceneButKeepsSurvivors) {
     e.CreateNode("keeper").AddComponent<Recorder>("keeper");
     e.CreateNode("local").AddComponent<Recorder>("local");
   });
-  engine.RegisterScene("Second", [](Engine& e) { e.CreateNode("fresh").AddComponent<Recorder>("fresh"); });
+  engine.RegisterScene("Second",
+                       [](Engine& e) { e.CreateNode("fresh").AddComponent<Recorder>("fresh"); });
   auto first = engine.LoadSceneAsync("First");
   EXPECT_FALSE(first->isDone) << "loading is asynchronous";
   Frame();
@@ -161,6 +162,25 @@ TEST_F(LifecycleTest, WorldPositionFollowsParentPositionAndScale) {
   EXPECT_EQ(child.LocalPosition(), engine::Vec3(2, 0, 0));
   child.SetParent(nullptr);
   EXPECT_EQ(child.Position(), engine::Vec3(5, 2, 0)) << "re-parenting keeps the world position";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SceneMembershipTest, AChildTakenFromASurvivorToTheTopLevelEndsWithTheScene) {
+  engine::Engine engine;
+  engine.RegisterScene("Next", [](engine::Engine&) {});
+  engine::Node& keeper = engine.CreateNode("pool");
+  engine.DontDestroyOnLoad(keeper);
+  engine::Node& pooled = keeper.CreateChild("coin");
+  engine::Handle<engine::Node> handle(&pooled);
+  pooled.SetParent(nullptr);
+  EXPECT_FALSE(pooled.SurvivesSceneChanges());
+  engine.LoadSceneAsync("Next");
+  engine.RunFrame(0.02);
+  EXPECT_FALSE(handle);
+  EXPECT_NE(engine.FindNode("pool"), nullptr);
 }
 
 }  // namespace
