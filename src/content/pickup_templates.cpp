@@ -48,6 +48,9 @@ constexpr std::int32_t BONUS_TREASURE_SCORE = 5;
 constexpr std::int32_t DIAMOND_SCORE = 5;
 constexpr std::int32_t POWERUP_SCORE = 2;
 
+// The top shown row meets the top of the view, where a pickup would be cut off and sit under
+// the score panel.
+constexpr int TOP_ROWS_WITHOUT_PICKUPS = 1;
 // Coins come back quickly: one coin is on the stage at a time, so the hero always has a goal.
 constexpr float COIN_RESPAWN_DELAY = 0.5f;
 // A bonus treasure now and then, at most once a run, instead of a treasure.
@@ -165,6 +168,12 @@ void buildPowerup(engine::Node& root) {
                           SoundEnum::GAMEPLAY_PICKUP_TREASURE_08, POWERUP_SCORE);
 }
 
+void addPlatformPoints(engine::Node& spawner) {
+  auto& points = spawner.AddComponent<PlatformSpawnPoints>();
+  points._HoverHeight = HOVER_HEIGHT;
+  points._TopRowsLeftOut = TOP_ROWS_WITHOUT_PICKUPS;
+}
+
 }  // namespace
 
 engine::Template PickupTemplates::Coin() {
@@ -201,14 +210,14 @@ void PickupTemplates::AddTo(std::vector<ActorTypeGroup>& groups) {
 
 void PickupTemplates::AddSpawners(engine::Engine& engine) {
   engine::Node& coins = engine.CreateNode("PickupSpawner");
-  coins.AddComponent<PlatformSpawnPoints>()._HoverHeight = HOVER_HEIGHT;
+  addPlatformPoints(coins);
   auto& pickupSpawner = coins.AddComponent<PickupSpawner>();
   pickupSpawner._SpawnTypes = {ActorType::PICKUP};
   pickupSpawner._SpawnOnStart = true;
   pickupSpawner._RespawnDelay = COIN_RESPAWN_DELAY;
 
   engine::Node& treasures = engine.CreateNode("TreasureSpawner");
-  treasures.AddComponent<PlatformSpawnPoints>()._HoverHeight = HOVER_HEIGHT;
+  addPlatformPoints(treasures);
   auto& timedSpawner = treasures.AddComponent<TimedSpawner>();
   timedSpawner._SpawnTypes = {ActorType::PICKUP_TREASURE};
   timedSpawner._SpecialTypes = {ActorType::PICKUP_BONUS_TREASURE};

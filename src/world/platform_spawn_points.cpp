@@ -1,5 +1,9 @@
 #include "world/platform_spawn_points.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
 #include "engine/core/log.h"
 #include "engine/core/node.h"
 #include "world/platform.h"
@@ -14,10 +18,18 @@ void PlatformSpawnPoints::Start() {
                          GetNode().Name(), spawner == nullptr ? "no spawner" : "no level");
     return;
   }
+  std::vector<float> shownRows;
+  for (const engine::Handle<engine::Node>& row : level->_Rows) {
+    if (row && row->ActiveInHierarchy()) shownRows.push_back(row->Position().y);
+  }
+  std::sort(shownRows.begin(), shownRows.end());
+  const auto kept = static_cast<std::ptrdiff_t>(shownRows.size()) - std::max(_TopRowsLeftOut, 0);
+  if (kept <= 0) return;
+  const float highest = shownRows[static_cast<std::size_t>(kept - 1)];
   for (Platform* platform : level->GetNode().GetComponentsInChildren<Platform>(false)) {
     engine::Node& piece = platform->GetNode();
     engine::Node* row = piece.Parent();
-    if (row == nullptr) continue;
+    if (row == nullptr || row->Position().y > highest) continue;
     engine::Node& point = row->CreateChild(GetNode().Name() + "Point");
     point.SetLocalPosition({piece.LocalPosition().x, _HoverHeight, 0.0f});
     spawner->_spawnPositions.emplace_back(&point);

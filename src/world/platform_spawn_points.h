@@ -11,6 +11,8 @@ class PlatformSpawnPoints : public engine::Component {
  public:
   // How far above the platform line the points hover.
   float _HoverHeight = 0.45f;
+  // The highest shown rows that get no points (a pickup there may sit at the edge of the view).
+  int _TopRowsLeftOut = 0;
 
   void Start() override;
 };

@@ -196,23 +196,27 @@ TEST_F(SpawnerTest, PlatformPointsHoverOverThePiecesOfTheShownRowsOnly) {
   auto& builder = level.AddComponent<PlatformBuilder>();
   builder._GridSize = {1.0f, 1.2f};
   builder._TotalRows = 4;
-  // Row 1: a piece over columns 0..2 (centre 1); row 2: one over columns 3..4; row 4: one more.
-  for (engine::Vec2 grid : {engine::Vec2{2.0f, 1.0f}, {4.0f, 2.0f}, {1.0f, 4.0f}}) {
+  // Row 1: a piece over columns 0..2 (centre 1); row 2: one over columns 3..4; rows 3 and 4: one
+  // each.
+  for (engine::Vec2 grid : {engine::Vec2{2.0f, 1.0f}, {4.0f, 2.0f}, {1.0f, 3.0f}, {1.0f, 4.0f}}) {
     auto& piece = level.CreateChild("Piece").AddComponent<Platform>();
     piece.PositionInGrid = grid;
     piece.Size = {grid.x == 4.0f ? 1.0f : 2.0f, 0.25f};
   }
   builder.Build();
-  builder.ShowRows(0, 2);
+  builder.ShowRows(0, 3);
 
   engine::Node& node = engine.CreateNode("Coins");
-  node.AddComponent<PlatformSpawnPoints>()._HoverHeight = 0.5f;
+  auto& points = node.AddComponent<PlatformSpawnPoints>();
+  points._HoverHeight = 0.5f;
+  points._TopRowsLeftOut = 1;
   auto& spawner = node.AddComponent<PickupSpawner>();
   spawner._SpawnTypes = {ActorType::PICKUP};
   spawner._SpawnOnStart = true;
   Steps(2);
 
-  ASSERT_EQ(spawner._spawnPositions.size(), 2u) << "the hidden fourth row has no point";
+  ASSERT_EQ(spawner._spawnPositions.size(), 2u)
+      << "the third row is shown but left out, the fourth is hidden";
   std::vector<float> xs;
   for (const auto& point : spawner._spawnPositions) {
     EXPECT_TRUE(point->Parent()->GetComponentInChildren<Platform>() != nullptr);
