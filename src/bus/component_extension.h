@@ -47,10 +47,16 @@ class ComponentExtension {
   static T* FindChildComponentByName(const engine::Component& owner, std::string_view childName) {
     return FindChildComponentByName<T>(owner.GetNode(), childName);
   }
+  // Nodes switched off are skipped; a tree still being built (a layout binding its controls) is
+  // searched as it will be once active.
   template <typename T>
   static T* FindChildComponentByName(const engine::Node& root, std::string_view childName) {
-    for (T* component : root.GetComponentsInChildren<T>(false)) {
-      if (component->GetNode().Name() == childName) return component;
+    if (!root.ActiveSelf() || root.IsDestroyed()) return nullptr;
+    if (root.Name() == childName) {
+      if (T* found = root.GetComponent<T>()) return found;
+    }
+    for (std::size_t i = 0; i < root.ChildCount(); ++i) {
+      if (T* found = FindChildComponentByName<T>(root.Child(i), childName)) return found;
     }
     return nullptr;
   }

@@ -32,19 +32,22 @@ TEST_F(DelayedCallTest, DefaultDelayCallsAtOnce) {
 TEST_F(DelayedCallTest, ZeroDelayCallsAtTheEndOfTheFrame) {
   Frames(1);
   host.journal.clear();
-  ComponentExtension::StartDelayedCall(host, [this] { host.journal.push_back("call"); }, 0.0f);
+  ComponentExtension::StartDelayedCall(
+      host, [this] { host.journal.push_back("call"); }, 0.0f);
   Frames(1);
   EXPECT_EQ(host.journal, (std::vector<std::string>{"late", "call"}));
 }
 
 TEST_F(DelayedCallTest, GameTimeDelayWaitsAndStandsStillAtTimeScaleZero) {
-  ComponentExtension::StartDelayedCall(host, [this] { ++calls; }, 0.5f);
+  ComponentExtension::StartDelayedCall(
+      host, [this] { ++calls; }, 0.5f);
   Frames(29);
   EXPECT_EQ(calls, 0);
   Frames(1);
   EXPECT_EQ(calls, 1);
 
-  ComponentExtension::StartDelayedCall(host, [this] { ++calls; }, 0.5f);
+  ComponentExtension::StartDelayedCall(
+      host, [this] { ++calls; }, 0.5f);
   engine::Time::SetTimeScale(0.0f);
   Frames(600);
   EXPECT_EQ(calls, 1);
@@ -52,7 +55,8 @@ TEST_F(DelayedCallTest, GameTimeDelayWaitsAndStandsStillAtTimeScaleZero) {
 
 TEST_F(DelayedCallTest, RealTimeDelayRunsWhilePaused) {
   engine::Time::SetTimeScale(0.0f);
-  ComponentExtension::StartDelayedCall(host, [this] { ++calls; }, 0.1f, true);
+  ComponentExtension::StartDelayedCall(
+      host, [this] { ++calls; }, 0.1f, true);
   Frames(5);
   EXPECT_EQ(calls, 0);
   Frames(2);
@@ -60,7 +64,8 @@ TEST_F(DelayedCallTest, RealTimeDelayRunsWhilePaused) {
 }
 
 TEST_F(DelayedCallTest, AStoppedOwnerNeverCallsBack) {
-  ComponentExtension::StartDelayedCall(host, [this] { ++calls; }, 0.1f);
+  ComponentExtension::StartDelayedCall(
+      host, [this] { ++calls; }, 0.1f);
   host.GetNode().SetActive(false);
   host.GetNode().SetActive(true);
   Frames(30);
@@ -75,6 +80,22 @@ TEST_F(DelayedCallTest, FindChildComponentByNameSkipsInactiveNodes) {
   Host& wanted = shown.AddComponent<Host>();
   EXPECT_EQ(ComponentExtension::FindChildComponentByName<Host>(host, "label"), &wanted);
   EXPECT_EQ(ComponentExtension::FindChildComponentByName<Host>(host, "none"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FindChildComponentByNameTest, ALayoutFindsItsControlsWhileItIsBuilt) {
+  engine::Engine engine;
+  Host* found = nullptr;
+  Host* expected = nullptr;
+  engine.Instantiate({"screen", [&](engine::Node& root) {
+                        expected =
+                            &root.CreateChild("panel").CreateChild("score").AddComponent<Host>();
+                        found = ComponentExtension::FindChildComponentByName<Host>(root, "score");
+                      }});
+  EXPECT_EQ(found, expected);
 }
 
 }  // namespace
