@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "screens/result_ui.h"
+#include "screens/tools.h"
 #include "screens_fixture.h"
 #include "services/adverts/ads_manager.h"
 #include "ui/ui_utils.h"
@@ -166,6 +167,17 @@ TEST_F(ResultUITest, TheFirstFrameDrawnByTheMainCameraBecomesTheCover) {
   EXPECT_EQ(screen._PlaybackCover->Sprite(), ResultUI::COVER_SPRITE);
   const auto* cover = screen._PlaybackCover->GetComponent<engine::RectTransform>();
   EXPECT_EQ(cover->SizeDelta().x, engine::REFERENCE_WIDTH);
+}
+
+TEST_F(ResultUITest, ASavedCaptureIsWrittenToTheDataFolder) {
+  EXPECT_TRUE(Tools::CaptureScreenshot2({0, 0, 64, 32}, true).Empty()) << "nothing drawn yet";
+  EXPECT_FALSE(std::filesystem::exists(dataFolder / Tools::SCREENSHOT_FILE_NAME));
+  ASSERT_TRUE(engine::Renderer::Of(*engine).OpenOffscreen());
+  Frames(1);
+  const engine::Image capture = Tools::CaptureScreenshot2({0, 0, 64, 32}, true);
+  EXPECT_EQ(capture.width, 64);
+  EXPECT_EQ(capture.height, 32);
+  EXPECT_TRUE(std::filesystem::exists(dataFolder / Tools::SCREENSHOT_FILE_NAME));
 }
 
 TEST_F(ResultUITest, HidingBeforeAFrameIsDrawnLeavesNoCoverCapturePending) {
