@@ -2,6 +2,8 @@
 
 #include "actors/minion_move_behaviour.h"
 #include "bus/event_names.h"
+#include "engine/core/node.h"
+#include "engine/physics/collider2d.h"
 
 namespace {
 
@@ -30,7 +32,16 @@ bool MinionActor::OnEvent(const IVekEvent& eventData) {
 }
 
 void MinionActor::onEnterAliveStateFirstTime() {
+  restartContacts();
   if (MinionMoveBehaviour* movement = _moveBehaviour.Get()) {
     movement->MoveToTargetPosition(_targetPosition);
+  }
+}
+
+void MinionActor::restartContacts() {
+  for (engine::Collider2D* collider : GetNode().GetComponents<engine::Collider2D>()) {
+    if (!collider->Enabled()) continue;
+    collider->SetEnabled(false);
+    collider->SetEnabled(true);
   }
 }

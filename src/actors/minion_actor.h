@@ -12,6 +12,9 @@ class MinionMoveBehaviour;
 // A mob a boss skill summons (or one of a patrolling group): it hurts the hero on touch (its
 // template gives it a hostile type), freezes with the other mobs, hands its target position to
 // its movement component when it first becomes alive, and dies with the boss unless told not to.
+// Fire traps and lasers appear where the hero may already stand, and a touch counts only when it
+// begins while the minion is live: so on first becoming alive the minion's colliders start their
+// contacts afresh, and a hero inside it is hit then.
 class MinionActor : public MobActor {
  public:
   // Null: the minion stays where it was made.
@@ -35,6 +38,8 @@ class MinionActor : public MobActor {
   void onEnterAliveStateFirstTime() override;
 
  private:
+  void restartContacts();
+
   float _speed = 0.0f;
   engine::Vec3 _targetPosition;
 };

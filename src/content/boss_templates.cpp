@@ -216,21 +216,22 @@ void addPatrolMob(engine::Node& group, const char* name, engine::Vec3 start,
   mob._moveBehaviour = &patrol;
 }
 
-// Two mobs sweeping the stage's width just above the ground row and the third row, in opposite
-// directions; each loop ends where it began.
+// Two mobs sweeping half the stage each, at body height over the second and the fourth row, in
+// opposite directions; each loop ends where it began. The lowest row, where the hero starts, is
+// left free.
 void buildRowsGroup(engine::Node& root) {
   root.AddComponent<MobGroup>();
-  addPatrolMob(root, "Low", {-4.0f, -2.4f, 0.0f}, {{8.0f, 0.0f, 0.0f}, {-8.0f, 0.0f, 0.0f}});
-  addPatrolMob(root, "High", {4.0f, 0.0f, 0.0f}, {{-8.0f, 0.0f, 0.0f}, {8.0f, 0.0f, 0.0f}});
+  addPatrolMob(root, "Low", {-4.0f, -1.3f, 0.0f}, {{5.0f, 0.0f, 0.0f}, {-5.0f, 0.0f, 0.0f}});
+  addPatrolMob(root, "High", {4.0f, 1.1f, 0.0f}, {{-5.0f, 0.0f, 0.0f}, {5.0f, 0.0f, 0.0f}});
 }
 
-// Two mobs circling boxes two rows high on either side of the middle.
+// Two mobs circling boxes two rows high (second to fourth row) on either side of the middle.
 void buildBoxesGroup(engine::Node& root) {
   root.AddComponent<MobGroup>();
-  addPatrolMob(root, "Left", {-3.5f, -2.4f, 0.0f},
-               {{2.5f, 0.0f, 0.0f}, {0.0f, 2.4f, 0.0f}, {-2.5f, 0.0f, 0.0f}, {0.0f, -2.4f, 0.0f}});
-  addPatrolMob(root, "Right", {3.5f, -0.0f, 0.0f},
-               {{-2.5f, 0.0f, 0.0f}, {0.0f, -2.4f, 0.0f}, {2.5f, 0.0f, 0.0f}, {0.0f, 2.4f, 0.0f}});
+  addPatrolMob(root, "Left", {-3.5f, -1.3f, 0.0f},
+               {{2.0f, 0.0f, 0.0f}, {0.0f, 2.4f, 0.0f}, {-2.0f, 0.0f, 0.0f}, {0.0f, -2.4f, 0.0f}});
+  addPatrolMob(root, "Right", {3.5f, 1.1f, 0.0f},
+               {{-2.0f, 0.0f, 0.0f}, {0.0f, -2.4f, 0.0f}, {2.0f, 0.0f, 0.0f}, {0.0f, 2.4f, 0.0f}});
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "actors/minion_actor.h"
 #include "boss_world.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_system.h"
@@ -236,5 +238,59 @@ TEST_F(BossTest, TheMusicAfterItsDeathIsTheOneThatPlayedAtItsBirth) {
   boss.Dead();
   EXPECT_EQ(audio.CurrentBGM(), MusicEnum::BGM_GAMEPLAY_02);
 }
+
+struct HostileCase {
+  const char* name;
+  engine::Template (*make)();
+};
+
+void PrintTo(const HostileCase& hostile, std::ostream* out) {
+  *out << hostile.name;
+}
+
+class HostileTemplateTest : public BossWorld, public ::testing::WithParamInterface<HostileCase> {};
+
+TEST_P(HostileTemplateTest, HurtsTheHeroWhenItComesOntoItAlive) {
+  HeroActor& hero = AddLiveHero();
+  const engine::Vec3 heroBody = hero.GetNode().Position() + engine::Vec3{0.0f, 0.5f, 0.0f};
+  engine::Node& node = engine.Instantiate(GetParam().make());
+  node.SetPosition(heroBody + engine::Vec3{0.0f, 4.0f, 0.0f});
+  auto* mob = node.GetComponent<MobActor>();
+  ASSERT_NE(mob, nullptr);
+  EXPECT_TRUE(mob->Type() == ActorType::FLY_MOB || mob->Type() == ActorType::MOB_MINION);
+  if (auto* minion = dynamic_cast<MinionActor*>(mob)) minion->SetTargetPosition(heroBody);
+  ASSERT_TRUE(StepUntil([&] { return mob->IsLive(); }));
+  // Only a touch that begins while the mob is live hurts: it comes onto the hero now.
+  node.SetPosition(heroBody);
+  EXPECT_TRUE(StepUntil([&] { return StateOf(hero) == "DEAD"; }, 150));
+}
+
+using MinionTemplateTest = HostileTemplateTest;
+
+TEST_P(MinionTemplateTest, AMinionBornOnTheHeroHitsItWhenItTurnsLive) {
+  HeroActor& hero = AddLiveHero();
+  engine::Node& node = engine.Instantiate(GetParam().make());
+  node.SetPosition(hero.GetNode().Position() + engine::Vec3{0.0f, 0.5f, 0.0f});
+  auto& minion = *node.GetComponent<MinionActor>();
+  minion.SetTargetPosition(node.Position());
+  Steps();
+  EXPECT_EQ(hero.Life(), 1) << "harmless while it is born";
+  EXPECT_TRUE(StepUntil([&] { return StateOf(hero) == "DEAD"; }, 50));
+}
+
+const HostileCase BAT{"Bat", BossTemplates::Bat};
+const HostileCase FIRE_TRAP{"FireTrap", BossTemplates::FireTrap};
+const HostileCase LASER{"Laser", BossTemplates::Laser};
+const HostileCase OBSTACLE{"Obstacle", BossTemplates::Obstacle};
+std::string CaseName(const ::testing::TestParamInfo<HostileCase>& info) {
+  return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, HostileTemplateTest,
+                         ::testing::Values(HostileCase{"FlyMob", BossTemplates::FlyMob}, BAT,
+                                           FIRE_TRAP, LASER, OBSTACLE),
+                         CaseName);
+INSTANTIATE_TEST_SUITE_P(Content, MinionTemplateTest,
+                         ::testing::Values(BAT, FIRE_TRAP, LASER, OBSTACLE), CaseName);
 
 }  // namespace
