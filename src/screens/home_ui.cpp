@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "bus/component_extension.h"
 #include "bus/event_names.h"
 #include "bus/vek_control_center.h"
 #include "data/game_configs.h"
@@ -9,7 +10,6 @@
 #include "engine/device/device.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "screens/authored_children.h"
 #include "services/replay/apple_game_center.h"
 #include "services/replay/replay_service.h"
 #include "ui/toggle_button.h"
@@ -26,14 +26,14 @@ void hide(engine::Component* component) {
 void HomeUI::StaticBindUIComponents() {
   UIBase::StaticBindUIComponents();
   _UIType = UI_TYPE;
-  using CE = AuthoredChildren;
-  _PlayButton = CE::Find<engine::Button>(*this, "PlayButton");
-  _RankingButton = CE::Find<engine::Button>(*this, "RankingButton");
-  _ShopButton = CE::Find<engine::Button>(*this, "ShopButton");
-  _SoundButton = CE::Find<ToggleButton>(*this, "SoundButton");
-  _VersionText = CE::Find<engine::Text>(*this, "VersionText");
-  _GameCenterButton = CE::Find<engine::Button>(*this, "GameCenterButton");
-  _MessageButton = CE::Find<engine::Button>(*this, "MessageCenterButton");
+  using CE = ComponentExtension;
+  _PlayButton = CE::FindChildComponentByName<engine::Button>(*this, "PlayButton");
+  _RankingButton = CE::FindChildComponentByName<engine::Button>(*this, "RankingButton");
+  _ShopButton = CE::FindChildComponentByName<engine::Button>(*this, "ShopButton");
+  _SoundButton = CE::FindChildComponentByName<ToggleButton>(*this, "SoundButton");
+  _VersionText = CE::FindChildComponentByName<engine::Text>(*this, "VersionText");
+  _GameCenterButton = CE::FindChildComponentByName<engine::Button>(*this, "GameCenterButton");
+  _MessageButton = CE::FindChildComponentByName<engine::Button>(*this, "MessageCenterButton");
 }
 
 void HomeUI::BindUIComponents() {

@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "app/game_application.h"
+#include "bus/component_extension.h"
 #include "data/game_data.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "screens/authored_children.h"
 #include "services/adverts/ads_manager.h"
 
 namespace {
@@ -20,13 +20,13 @@ void showCount(engine::Text* label, std::int64_t count) {
 void RankingUI::StaticBindUIComponents() {
   UIBase::StaticBindUIComponents();
   if (_UIType.empty() || _UIType == UNKNOWN_TYPE) _UIType = UI_TYPE;
-  using CE = AuthoredChildren;
-  _CloseButton = CE::Find<engine::Button>(*this, "CloseButton");
-  _CoinText = CE::Find<engine::Text>(*this, "CoinText");
-  _ShadowKillerText = CE::Find<engine::Text>(*this, "ShadowKillerText");
-  _BossText = CE::Find<engine::Text>(*this, "BossText");
-  _ShadowText = CE::Find<engine::Text>(*this, "ShadowText");
-  _KilledText = CE::Find<engine::Text>(*this, "KilledText");
+  using CE = ComponentExtension;
+  _CloseButton = CE::FindChildComponentByName<engine::Button>(*this, "CloseButton");
+  _CoinText = CE::FindChildComponentByName<engine::Text>(*this, "CoinText");
+  _ShadowKillerText = CE::FindChildComponentByName<engine::Text>(*this, "ShadowKillerText");
+  _BossText = CE::FindChildComponentByName<engine::Text>(*this, "BossText");
+  _ShadowText = CE::FindChildComponentByName<engine::Text>(*this, "ShadowText");
+  _KilledText = CE::FindChildComponentByName<engine::Text>(*this, "KilledText");
 }
 
 void RankingUI::BindUIComponents() {

@@ -14,7 +14,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
-#include "screens/authored_children.h"
 #include "screens/tools.h"
 #include "services/adverts/ads_manager.h"
 #include "services/replay/replay_service.h"
@@ -56,18 +55,19 @@ void showAdvert() {
 void ResultUI::StaticBindUIComponents() {
   UIBase::StaticBindUIComponents();
   _UIType = UI_TYPE;
-  using CE = AuthoredChildren;
-  _GoHomeButton = CE::Find<engine::Button>(*this, "GoHomeButton");
-  _ReplayButton = CE::Find<engine::Button>(*this, "ReplayButton");
-  _ShareButton = CE::Find<engine::Button>(*this, "ShareButton");
-  _NewRecordMark = CE::Find<engine::UIImage>(*this, "NewRecordMark");
-  _ScoreText = CE::Find<engine::Text>(*this, "ScoreText");
-  _BestScoreText = CE::Find<engine::Text>(*this, "BestScoreText");
-  _MoneyText = CE::Find<engine::Text>(*this, "MoneyText");
-  _CoinRewardText = CE::Find<engine::Text>(*this, "CoinText");
-  _MoreCoinRewardByAdsButton = CE::Find<engine::Button>(*this, "MoreCoinByAdsButton");
-  _PlaybackButton = CE::Find<engine::Button>(*this, "PlaybackButton");
-  _PlaybackCover = CE::Find<engine::UIImage>(*this, "Thumbnail");
+  using CE = ComponentExtension;
+  _GoHomeButton = CE::FindChildComponentByName<engine::Button>(*this, "GoHomeButton");
+  _ReplayButton = CE::FindChildComponentByName<engine::Button>(*this, "ReplayButton");
+  _ShareButton = CE::FindChildComponentByName<engine::Button>(*this, "ShareButton");
+  _NewRecordMark = CE::FindChildComponentByName<engine::UIImage>(*this, "NewRecordMark");
+  _ScoreText = CE::FindChildComponentByName<engine::Text>(*this, "ScoreText");
+  _BestScoreText = CE::FindChildComponentByName<engine::Text>(*this, "BestScoreText");
+  _MoneyText = CE::FindChildComponentByName<engine::Text>(*this, "MoneyText");
+  _CoinRewardText = CE::FindChildComponentByName<engine::Text>(*this, "CoinText");
+  _MoreCoinRewardByAdsButton =
+      CE::FindChildComponentByName<engine::Button>(*this, "MoreCoinByAdsButton");
+  _PlaybackButton = CE::FindChildComponentByName<engine::Button>(*this, "PlaybackButton");
+  _PlaybackCover = CE::FindChildComponentByName<engine::UIImage>(*this, "Thumbnail");
 }
 
 void ResultUI::BindUIComponents() {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/game_application.h"
+#include "bus/component_extension.h"
 #include "bus/event_names.h"
 #include "data/game_data.h"
 #include "engine/core/engine.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
-#include "screens/authored_children.h"
 #include "screens/hero_shop_item.h"
 #include "screens/navigate_button.h"
 #include "services/adverts/ads_manager.h"
@@ -41,12 +41,12 @@ HeroData heroRecord(std::int32_t heroId) {
 void ShopUI::StaticBindUIComponents() {
   UIBase::StaticBindUIComponents();
   _UIType = UI_TYPE;
-  using CE = AuthoredChildren;
-  _CloseButton = CE::Find<engine::Button>(*this, "CloseButton");
-  _MoneyText = CE::Find<engine::Text>(*this, "MoneyText");
-  _NavLeftButton = CE::Find<NavigateButton>(*this, "LeftButton");
-  _NavRightButton = CE::Find<NavigateButton>(*this, "RightButton");
-  _ScrollArea = CE::Find<engine::ScrollView>(*this, "ScrollAreaPanel");
+  using CE = ComponentExtension;
+  _CloseButton = CE::FindChildComponentByName<engine::Button>(*this, "CloseButton");
+  _MoneyText = CE::FindChildComponentByName<engine::Text>(*this, "MoneyText");
+  _NavLeftButton = CE::FindChildComponentByName<NavigateButton>(*this, "LeftButton");
+  _NavRightButton = CE::FindChildComponentByName<NavigateButton>(*this, "RightButton");
+  _ScrollArea = CE::FindChildComponentByName<engine::ScrollView>(*this, "ScrollAreaPanel");
 
   _HeroItems.clear();
   for (HeroShopItem* item : GetNode().GetComponentsInChildren<HeroShopItem>(true)) {
