@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/node.h"
 #include "engine/core/random.h"
+#include "engine/physics/collider2d.h"
 #include "services/audio/audio_controller.h"
 #include "world/game_counter.h"
 
@@ -57,6 +58,13 @@ void FlyMob::OnEnterBornState() {
 }
 
 void FlyMob::onEnterAliveStateFirstTime() {
+  // Born where the hero took the treasure: a hero still inside it when it turns live is touched
+  // now, as a touch only counts when it begins while the boss is live.
+  for (engine::Collider2D* collider : GetNode().GetComponents<engine::Collider2D>()) {
+    if (!collider->Enabled()) continue;
+    collider->SetEnabled(false);
+    collider->SetEnabled(true);
+  }
   const int skillCount = static_cast<int>(_Skills.size());
   const int chosen = engine::Random::Shared().Range(0, skillCount);
   StartFollowHero(HeroActor::ActiveHero(), 0.0f);

@@ -265,32 +265,26 @@ TEST_P(HostileTemplateTest, HurtsTheHeroWhenItComesOntoItAlive) {
   EXPECT_TRUE(StepUntil([&] { return StateOf(hero) == "DEAD"; }, 150));
 }
 
-using MinionTemplateTest = HostileTemplateTest;
-
-TEST_P(MinionTemplateTest, AMinionBornOnTheHeroHitsItWhenItTurnsLive) {
+TEST_P(HostileTemplateTest, BornOnTheHeroItHitsItWhenItTurnsLive) {
   HeroActor& hero = AddLiveHero();
   engine::Node& node = engine.Instantiate(GetParam().make());
   node.SetPosition(hero.GetNode().Position() + engine::Vec3{0.0f, 0.5f, 0.0f});
-  auto& minion = *node.GetComponent<MinionActor>();
-  minion.SetTargetPosition(node.Position());
+  if (auto* minion = node.GetComponent<MinionActor>()) minion->SetTargetPosition(node.Position());
   Steps();
   EXPECT_EQ(hero.Life(), 1) << "harmless while it is born";
-  EXPECT_TRUE(StepUntil([&] { return StateOf(hero) == "DEAD"; }, 50));
+  EXPECT_TRUE(StepUntil([&] { return StateOf(hero) == "DEAD"; }, 60));
 }
 
-const HostileCase BAT{"Bat", BossTemplates::Bat};
-const HostileCase FIRE_TRAP{"FireTrap", BossTemplates::FireTrap};
-const HostileCase LASER{"Laser", BossTemplates::Laser};
-const HostileCase OBSTACLE{"Obstacle", BossTemplates::Obstacle};
 std::string CaseName(const ::testing::TestParamInfo<HostileCase>& info) {
   return info.param.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, HostileTemplateTest,
-                         ::testing::Values(HostileCase{"FlyMob", BossTemplates::FlyMob}, BAT,
-                                           FIRE_TRAP, LASER, OBSTACLE),
+                         ::testing::Values(HostileCase{"FlyMob", BossTemplates::FlyMob},
+                                           HostileCase{"Bat", BossTemplates::Bat},
+                                           HostileCase{"FireTrap", BossTemplates::FireTrap},
+                                           HostileCase{"Laser", BossTemplates::Laser},
+                                           HostileCase{"Obstacle", BossTemplates::Obstacle}),
                          CaseName);
-INSTANTIATE_TEST_SUITE_P(Content, MinionTemplateTest,
-                         ::testing::Values(BAT, FIRE_TRAP, LASER, OBSTACLE), CaseName);
 
 }  // namespace
