@@ -152,6 +152,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   engine::Log::SetVerbose(options.verbose);
+  // Players see warnings and errors only; the start-up switches debug lines off in any case.
+  engine::Log::SetDebugEnabled(false);
   if (app.count("--seed") > 0) engine::Random::Shared().Seed(options.seed);
   if (!options.language.empty() && !engine::Device::SetLanguageOverride(options.language)) {
     std::fprintf(stderr, "drellin: unknown language \"%s\" (use zh, zh-tw or en)\n",
