@@ -57,7 +57,6 @@ void AutoplaySession::OnEnable() {
 
 void AutoplaySession::OnDisable() {
   VekControlCenter::Instance().UnregisterEventObserverEx(this);
-  _keyboard.ReleaseAll(engine::Input::Of(GetNode().GetEngine()));
 }
 
 bool AutoplaySession::OnEvent(const IVekEvent& eventData) {

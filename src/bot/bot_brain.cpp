@@ -24,10 +24,10 @@ constexpr float ROW_COST = 3.0f;
 // A pickup near a danger is worth this much less.
 constexpr float DANGER_COST = 6.0f;
 constexpr float DANGER_NEAR_PICKUP = 1.0f;
-// A danger this close on the hero's row is jumped over when ahead.
-constexpr float DANGER_AHEAD = 1.4f;
-// Closer than this, turning round is too late: the hero runs on through.
-constexpr float DANGER_TOO_CLOSE = 0.4f;
+// The bot does not turn round towards a danger this close on its row.
+constexpr float TURN_DANGER = 1.5f;
+// A change of plan to dodge must put the first touch of a danger off by this many seconds.
+constexpr float DODGE_GAIN = 0.05f;
 // Vertical band of the hero's row in which a danger can touch it.
 constexpr float DANGER_BAND = 0.8f;
 // A landing spot this close to a danger is no landing.
@@ -119,6 +119,15 @@ bool atStageEdge(const BotWorldView& view, float x) {
   return x <= view.levelLeft + 0.05f || x >= view.levelRight - 0.05f;
 }
 
+// A danger on the hero's row within `reach` in `direction`.
+bool dangerAhead(const BotWorldView& view, int direction, float reach) {
+  return std::any_of(view.dangers.begin(), view.dangers.end(), [&](const auto& danger) {
+    const float dx = wrappedDx(view, view.heroPosition.x, danger.position.x);
+    return sign(dx) == direction && std::abs(dx) < reach &&
+           std::abs(danger.position.y - view.heroPosition.y) < DANGER_BAND;
+  });
+}
+
 bool dangerNear(const BotWorldView& view, engine::Vec2 at, float radius) {
   return std::any_of(view.dangers.begin(), view.dangers.end(), [&](const auto& danger) {
     return std::abs(wrappedDx(view, at.x, danger.position.x)) < radius &&
@@ -150,10 +159,12 @@ void BotBrain::Reset() {
   _turnHold = 0.0f;
   _hoverTime = 0.0f;
   _ignoredPickups.clear();
+  _forecast.Reset();
 }
 
 BotControls BotBrain::Decide(const BotWorldView& view, float deltaTime) {
   BotControls controls;
+  _forecast.Observe(view, deltaTime);
   if (!view.heroPresent || !view.heroAlive) {
     _climbTop.reset();
     _stuckTime = 0.0f;
@@ -165,18 +176,21 @@ BotControls BotBrain::Decide(const BotWorldView& view, float deltaTime) {
   forgetIgnoredPickups(deltaTime);
   chooseTarget(view, rows, heroRow);
   watchPickupHover(view, rows, heroRow, deltaTime);
+  const int heading = _direction;
   if (view.heroOnGround) {
     _climbTop.reset();
     planOnGround(view, rows, heroRow, controls);
   } else {
     planInAir(view, controls);
   }
-  avoidDangers(view, controls);
+  // Shadows walk the hero's own way behind it: turning round is where they catch it.
+  if (_direction != heading && dangerAhead(view, _direction, TURN_DANGER)) _direction = heading;
   watchForStuck(view, deltaTime, controls);
   if (_turnHold > 0.0f) {
     _turnHold -= deltaTime;
     _direction = _turnedDirection;
   }
+  dodge(view, controls);
   controls.move = _direction;
   return controls;
 }
@@ -359,14 +373,20 @@ void BotBrain::planInAir(const BotWorldView& view, BotControls& controls) const 
   }
 }
 
-void BotBrain::avoidDangers(const BotWorldView& view, BotControls& controls) {
-  for (const auto& danger : view.dangers) {
-    if (std::abs(danger.position.y - view.heroPosition.y) > DANGER_BAND) continue;
-    const float dx = wrappedDx(view, view.heroPosition.x, danger.position.x);
-    if (std::abs(dx) > DANGER_AHEAD) continue;
-    if (std::abs(dx) < DANGER_TOO_CLOSE) continue;
-    if (sign(dx) == _direction) {
-      if (view.heroOnGround) controls.jump = true;
+void BotBrain::dodge(const BotWorldView& view, BotControls& controls) {
+  using Plan = BotDangerForecast::Plan;
+  const bool canJump = view.heroJumps < 2;
+  float best = _forecast.TimeToHit(view, Plan{_direction, controls.jump && canJump});
+  if (best >= BotDangerForecast::HORIZON) return;
+  // The way that meets a danger latest, or never; on a tie the plan as it was.
+  for (const Plan& plan : {Plan{_direction, true}, Plan{-_direction, false},
+                           Plan{-_direction, true}, Plan{_direction, false}}) {
+    if (plan.jump && !canJump) continue;
+    const float hit = _forecast.TimeToHit(view, plan);
+    if (hit > best + DODGE_GAIN) {
+      best = hit;
+      _direction = plan.direction;
+      controls.jump = plan.jump;
     }
   }
 }

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "bot/bot_danger_forecast.h"
 #include "bot/bot_world_view.h"
 
 // What the bot does with the controls in one frame: the direction held (-1 left, 0, +1 right)
@@ -58,10 +59,12 @@ class BotBrain {
   void planOnGround(const BotWorldView& view, const std::vector<float>& rows, int heroRow,
                     BotControls& controls);
   void planInAir(const BotWorldView& view, BotControls& controls) const;
-  void avoidDangers(const BotWorldView& view, BotControls& controls);
+  // Changes the plan when it runs into a danger soon: jumping, turning round, or both.
+  void dodge(const BotWorldView& view, BotControls& controls);
   void watchForStuck(const BotWorldView& view, float deltaTime, BotControls& controls);
 
   std::mt19937 _random;
+  BotDangerForecast _forecast;
   int _direction = 1;
   std::optional<Target> _target;
   float _targetAge = 0.0f;
