@@ -36,6 +36,7 @@ constexpr int ALERT_SORTING_ORDER = 8;
 
 // The boss is slower than the hero's top speed (2), so a running hero gets away from it.
 constexpr float BOSS_SPEED = 0.8f;
+// A little smaller than its drawing, so a touch looks like one.
 constexpr engine::Vec2 BOSS_SIZE{0.9f, 0.8f};
 // Skills leave from just under the boss's body.
 constexpr engine::Vec3 BOSS_CAST_POSITION{0.0f, -0.3f, 0.0f};
@@ -45,7 +46,8 @@ constexpr float ALERT_DURATION = 1.0f;
 // A summon skill outlives its markers (Interval x Times + 1 = 2 s > ALERT_DURATION).
 constexpr float SUMMON_SKILL_INTERVAL = 1.0f;
 
-// Bats take 12 s to rise to their row and cross; they end a little after.
+// Bats take 12 s to rise to their row and cross; they end a little after. A bat is small, so a
+// column of them a unit apart leaves gaps to jump through.
 constexpr engine::Vec2 BAT_SIZE{0.6f, 0.35f};
 constexpr float BAT_LIFETIME = 12.5f;
 // A fire trap burns on a spot of the ground row for a few seconds.
@@ -59,9 +61,12 @@ constexpr float LASER_LIFETIME = 1.5f;
 constexpr engine::Vec2 OBSTACLE_SIZE{0.6f, 0.6f};
 constexpr engine::Vec2 OBSTACLE_CORE_SIZE{0.5f, 0.5f};
 constexpr float OBSTACLE_LIFETIME = 6.0f;
-// The curse halves nothing outright: 0.6 slows the hero clearly but leaves it able to flee.
+// A cursed hero runs at 2 x 0.6 = 1.2 units a second: clearly slower, yet still faster than the
+// boss chasing it while it curses (0.8 x 1.2 = 0.96).
 constexpr float CURSE_EFFECT = 0.6f;
 constexpr float CURSE_LIFETIME = 5.0f;
+// A patrolling mob is smaller than the hero and half its top speed, so a hero can time a jump
+// over it or outrun it.
 constexpr engine::Vec2 PATROL_SIZE{0.6f, 0.6f};
 constexpr float PATROL_SPEED = 1.0f;
 
@@ -155,6 +160,8 @@ void buildFireTrap(engine::Node& root) {
   root.GetComponent<engine::BoxCollider2D>()->SetOffset({0.0f, FIRE_TRAP_SIZE.y * 0.5f});
   engine::Animator& animator =
       addBody(root, "minion_fire_trap", BossTemplates::MINION_CONTROLLER, MINION_SORTING_ORDER);
+  // The node stands on the ground; the flame (drawn about its centre) rises above it.
+  animator.GetNode().SetLocalPosition({0.0f, FIRE_TRAP_SIZE.y * 0.5f, 0.0f});
   addMinion(root, animator, ActorType::MOB_MINION);
   addLifetime(root, FIRE_TRAP_LIFETIME);
 }
