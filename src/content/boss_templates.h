@@ -17,7 +17,7 @@ struct BossTemplates {
   // The boss: flies through everything towards the hero, lives LIFETIME seconds, and picks one
   // of the five skills below (or none) when it first becomes alive.
   static engine::Template FlyMob();
-  // Long enough for every skill's casts (the longest, three casts 4 s apart, end by 8 s after
+  // Long enough for every skill's casts (the longest, three casts 4 s apart, end about 9 s after
   // birth, with their minions) and a chase; short enough that a treasure's danger passes.
   static constexpr float LIFETIME = 20.0f;
 
