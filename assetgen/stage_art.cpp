@@ -191,14 +191,18 @@ Image Flower() {
 }
 
 // One unit of ground, half a unit deep: grass over earth, seamless side by side.
+// Grass on top of deep earth: the ground hangs from the ground line far enough to fill the view
+// below it even when the camera follows the hero down.
 Image GroundTile() {
   constexpr int WIDTH = 100;
-  constexpr int HEIGHT = 50;
+  constexpr int HEIGHT = 200;
   Image image(WIDTH, HEIGHT);
   const Box wide{-10.0f, 0.0f, WIDTH + 20.0f, HEIGHT + 10.0f};
-  FillShape(image, BoxShape(wide, 0.0f), VerticalShade({0.56f, 0.37f, 0.23f, 1.0f}, 0.0f, 50.0f));
-  const float pebbles[][3] = {
-      {14.0f, 30.0f, 4.0f}, {38.0f, 40.0f, 3.0f}, {62.0f, 28.0f, 5.0f}, {84.0f, 40.0f, 3.5f}};
+  FillShape(image, BoxShape(wide, 0.0f),
+            VerticalShade({0.56f, 0.37f, 0.23f, 1.0f}, 0.0f, static_cast<float>(HEIGHT)));
+  const float pebbles[][3] = {{14.0f, 30.0f, 4.0f},  {38.0f, 40.0f, 3.0f},  {62.0f, 28.0f, 5.0f},
+                              {84.0f, 40.0f, 3.5f},  {24.0f, 82.0f, 4.5f},  {70.0f, 96.0f, 3.0f},
+                              {46.0f, 130.0f, 5.0f}, {88.0f, 150.0f, 3.5f}, {16.0f, 172.0f, 4.0f}};
   for (const auto& pebble : pebbles) {
     const Shape stone = EllipseShape({pebble[0], pebble[1]}, pebble[2] * 1.3f, pebble[2]);
     PaintShape(image, stone, ToonShade(stone, {0.70f, 0.58f, 0.46f, 1.0f}, 2.0f),
@@ -266,7 +270,7 @@ void AddStageArt(SpriteSheet& sheet) {
   sheet.Add("deco_bush", Bush(), 0.5f, 0.0f);  // decorations stand on the ground line
   sheet.Add("deco_rock", Rock(), 0.5f, 0.0f);
   sheet.Add("deco_flower", Flower(), 0.5f, 0.0f);
-  sheet.Add("ground_tile", GroundTile());
+  sheet.Add("ground_tile", GroundTile(), 0.5f, 1.0f);  // hangs from the ground line
   sheet.Add("secret_wall", SecretWall());
   sheet.Add("secret_door_open", SecretDoorOpen());
   sheet.Add("secret_cover", SecretCover());

@@ -12,9 +12,11 @@
 
 namespace {
 
-// Back to front: the layers behind everything, then the clouds among them, then the ground.
+// Back to front: the layers behind everything, then the clouds among them, then the ground. The
+// ground draws over the platform tiles (order -10) so the level's lowest row, which lies on the
+// ground line, shows as the ground itself rather than as a second strip below it.
 constexpr int LAYER_SORTING_BASE = -300;
-constexpr int GROUND_SORTING_ORDER = -20;
+constexpr int GROUND_SORTING_ORDER = -5;
 
 struct LayerArt {
   const char* name;

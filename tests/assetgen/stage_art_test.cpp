@@ -23,7 +23,7 @@ TEST(StageArt, SpritesHaveTheSizeAndPivotTheStageLaysThemOutWith) {
       {"bg_mountains", 1200, 0, 0.5f},
       {"bg_hills", 1200, 0, 0.5f},
       {"bg_trees", 1200, 0, 0.5f},
-      {"ground_tile", 100, 50, 0.5f},
+      {"ground_tile", 100, 200, 1.0f},
       {"secret_wall", 20, 120, 0.5f},
       {"secret_cover", 140, 120, 0.5f},
       {"secret_door_open", 0, 120, 0.5f},
