@@ -19,9 +19,11 @@ struct BotControls {
 // The bot's judgement: every frame it looks at the stage and picks the controls a player would.
 // It always runs somewhere (standing still lets shadows catch up): to the cheapest pickup when
 // there is one, otherwise to a random spot on another row. It climbs by jumping where the row
-// above lets it land, drops off edges to go down, jumps gaps on its row, air-jumps when a climb
-// falls short, and jumps over or runs from shadows and mobs close on its row. Its own draws come
-// from its own generator, so the game's random sequence is the same with or without the bot.
+// above lets it land, drops off edges to go down, jumps gaps on its row and air-jumps when a
+// climb falls short. Shadows and mobs it would touch in the next moment it dodges by jumping or
+// turning round, and it does not turn round into one close by. Pickups it cannot get to are left
+// alone for a while. Its own draws come from its own generator, so the game's random sequence is
+// the same with or without the bot.
 class BotBrain {
  public:
   explicit BotBrain(std::uint32_t seed);

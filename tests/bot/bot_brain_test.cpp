@@ -116,27 +116,32 @@ TEST(BotBrainTest, GoesForTheCheapestPickupAwayFromDangers) {
   EXPECT_EQ(wrapping.Decide(view, FRAME).move, 1);
 }
 
-TEST(BotBrainTest, JumpsOverADangerAheadAndRunsOnFromOneBehind) {
+// Shadows here run at the hero's speed, 2 units per second; the bot sees them over two frames.
+TEST(BotBrainTest, JumpsOverADangerComingAtItAndRunsOnFromOneBehind) {
   struct Case {
-    float dangerX;
-    float dangerY;
+    const char* what;
+    engine::Vec2 danger;
+    float speed;
     bool jump;
   };
   const std::vector<Case> cases = {
-      {1.0f, 0.0f, true},         // ahead on the row
-      {-1.0f, 0.0f, false},       // behind: running on is the escape
-      {3.0f, 0.0f, false},        // ahead but far
-      {1.0f, 2.0f * ROW, false},  // two rows up
+      {"coming the other way on the row", {1.7f, 0.0f}, -2.0f, true},
+      {"following behind", {-1.0f, 0.0f}, 2.0f, false},
+      {"far ahead", {4.0f, 0.0f}, 0.0f, false},
+      {"two rows up", {1.0f, 2.0f * ROW}, -2.0f, false},
   };
   for (const Case& c : cases) {
     BotBrain brain(1);
     BotWorldView view = standingAt(0.0f);
     view.floors = {floor(0.0f, -5.0f, 5.0f)};
-    view.pickups = {{ActorType::PICKUP, {4.0f, 0.4f}}};
-    view.dangers = {{ActorType::SHADOW, {c.dangerX, c.dangerY}}};
+    view.pickups = {{ActorType::PICKUP, {4.5f, 0.4f}}};
+    view.dangers = {{ActorType::SHADOW, c.danger}};
+    brain.Decide(view, FRAME);
+    view.heroPosition.x += 2.0f * FRAME;
+    view.dangers[0].position.x += c.speed * FRAME;
     const BotControls controls = brain.Decide(view, FRAME);
-    EXPECT_EQ(controls.move, 1);
-    EXPECT_EQ(controls.jump, c.jump) << "danger at " << c.dangerX << ", " << c.dangerY;
+    EXPECT_EQ(controls.move, 1) << c.what;
+    EXPECT_EQ(controls.jump, c.jump) << c.what;
   }
 }
 
