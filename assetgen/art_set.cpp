@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "boss_art.h"
 #include "hero_art.h"
 #include "hero_clips.h"
+#include "pickup_art.h"
 #include "shapes.h"
 #include "sprite_sheet.h"
 #include "stage_art.h"
@@ -183,8 +185,12 @@ bool GenerateArt(const std::filesystem::path& root, const std::filesystem::path&
   AddStageArt(stage);
   SpriteSheet heroes("heroes", 2048);
   AddHeroArt(heroes, heroClips);
+  SpriteSheet pickups("pickups");
+  AddPickupArt(pickups);
+  SpriteSheet boss("boss", 1024);
+  AddBossArt(boss);
   return ui.Write(folder, error) && world.Write(folder, error) && stage.Write(folder, error) &&
-         heroes.Write(folder, error);
+         heroes.Write(folder, error) && pickups.Write(folder, error) && boss.Write(folder, error);
 }
 
 }  // namespace assetgen

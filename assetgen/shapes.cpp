@@ -143,6 +143,17 @@ Shape Polygon(std::vector<Point> corners) {
           bounds};
 }
 
+Shape StarShape(Point center, float outer, float inner, int points, float turn) {
+  constexpr float TAU = 6.2831853f;
+  std::vector<Point> corners;
+  for (int i = 0; i < 2 * points; ++i) {
+    const float angle = turn + static_cast<float>(i) * TAU / static_cast<float>(2 * points);
+    const float reach = i % 2 == 0 ? outer : inner;
+    corners.push_back({center.x + reach * std::sin(angle), center.y - reach * std::cos(angle)});
+  }
+  return Polygon(std::move(corners));
+}
+
 Shape Skyline(std::function<float(float x)> top, Box bounds) {
   // Painting asks for the skyline several times a pixel: its height and slope are sampled once
   // per half pixel, with a margin for the shading's look past the edge.

@@ -40,6 +40,9 @@ Shape EllipseShape(Point center, float radiusX, float radiusY);
 Shape Capsule(Point from, Point to, float radius);
 // Any simple polygon, corners in order.
 Shape Polygon(std::vector<Point> corners);
+// A star of `points` tips `outer` pixels from the centre, its notches `inner` pixels; the first
+// tip points `turn` radians clockwise from straight up.
+Shape StarShape(Point center, float outer, float inner, int points, float turn = 0.0f);
 // The area below the skyline y = top(x) within `bounds`; the edge is exact enough for gentle
 // slopes, which is all a horizon has.
 Shape Skyline(std::function<float(float x)> top, Box bounds);
