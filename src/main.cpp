@@ -146,6 +146,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (app.count("--level") > 0) options.launch.level = options.level;
+  // The bot plays stages, not menus: without --level it plays the first stage.
+  if (options.autoplay && !options.launch.level) options.launch.level = 0;
 
   if (showVersion) {
     std::printf("drellin %s\n", engine::APPLICATION_VERSION);

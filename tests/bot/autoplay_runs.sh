@@ -27,3 +27,7 @@ grep -Eq '^\{"simulated_s":[0-9.]+,"wall_s":[0-9.]+,"simulated_per_wall_s":[0-9.
 second="$(play second)"
 [[ "$(head -2 <<<"$first")" == "$(head -2 <<<"$second")" ]] || {
   echo "the same seed played differently:"; echo "$first"; echo "$second"; exit 1; }
+
+# Without --level the bot plays the first stage rather than waiting in the menus.
+plain="$("$drellin" --headless --autoplay --run-seconds 2 --data-dir "$data/plain" --assets "$assets")"
+grep -q '^{"run":1,"level":0,' <<<"$plain" || { echo "no run without --level: $plain"; exit 1; }
