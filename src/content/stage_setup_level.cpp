@@ -1,5 +1,7 @@
 #include "content/stage_setup_level.h"
 
+#include "actors/foot.h"
+
 #include <optional>
 #include <utility>
 
@@ -75,6 +77,8 @@ engine::Template MakeLevelTemplate(std::string name, std::shared_ptr<const Level
             for (const LevelPiece& piece : layout->pieces) {
               engine::Node& node =
                   root.CreateChild(fmt::format("Platform{}_{}", piece.row, piece.firstColumn));
+              // The hero's foot counts only floors with this tag as ground.
+              node.SetTag(std::string(Foot::PLATFORM_TAG));
               auto& platform = node.AddComponent<Platform>();
               platform.PositionInGrid = {static_cast<float>(piece.firstColumn + piece.columns),
                                          static_cast<float>(piece.row)};

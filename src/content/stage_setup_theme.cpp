@@ -1,6 +1,8 @@
 #include <string>
 
 #include "content/stage_setup.h"
+
+#include "actors/foot.h"
 #include "engine/core/node.h"
 #include "engine/core/sprite_renderer.h"
 #include "engine/physics/box_collider2d.h"
@@ -81,6 +83,7 @@ void addGround(engine::Node& root) {
   constexpr float GROUND_THICKNESS = 0.5f;
   constexpr int GROUND_TILES = 12;
   engine::Node& ground = root.CreateChild("Ground");
+  ground.SetTag(std::string(Foot::PLATFORM_TAG));
   ground.SetLocalPosition({0.0f, StageGeometry::GROUND_Y - GROUND_THICKNESS * 0.5f, 0.0f});
   ground.AddComponent<engine::BoxCollider2D>().SetSize(
       {static_cast<float>(GROUND_TILES), GROUND_THICKNESS});

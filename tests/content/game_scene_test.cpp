@@ -8,6 +8,7 @@
 #include "actors/hero_actor.h"
 #include "content/stage_setup.h"
 #include "engine/core/engine.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "world/camera_control.h"
 #include "world/data_config.h"
@@ -64,6 +65,33 @@ TEST_F(GameSceneTest, BuildsTheStageTheCameraThePadAndTheHero) {
   hero->GetNode().SetPosition({-5.0f, StageGeometry::GROUND_Y, 0.0f});
   Frames(3);
   EXPECT_NEAR(hero->GetNode().Position().x, 4.9f, 0.05f);
+}
+
+// The floors of the real stage count as ground: the hero lands with its jumps back and can climb
+// row after row.
+TEST_F(GameSceneTest, TheHeroStandsOnTheStagesFloorsAndClimbsRows) {
+  std::string error;
+  ASSERT_TRUE(RegisterGameScene(engine, error)) << error;
+  engine.LoadSceneAsync("Game");
+  Frames(90);
+  HeroActor* hero = HeroActor::ActiveHero();
+  ASSERT_NE(hero, nullptr);
+  EXPECT_TRUE(hero->OnGround()) << "standing on the ground line";
+
+  engine::Input& input = engine::Input::Of(engine);
+  const float startY = hero->GetNode().Position().y;
+  float highest = startY;
+  // Jump, let go, land; three times over. Each landing gives the jumps back.
+  for (int jump = 0; jump < 3; ++jump) {
+    input.PressKey(engine::Key::SPACE);
+    Frames(2);
+    input.ReleaseKey(engine::Key::SPACE);
+    Frames(60);
+    EXPECT_TRUE(hero->OnGround()) << "landed after jump " << jump;
+    highest = std::max(highest, hero->GetNode().Position().y);
+  }
+  EXPECT_GT(highest, startY + 0.5f)
+      << "the first jump lands on a higher row somewhere in the level";
 }
 
 TEST_F(GameSceneTest, ReloadingKeepsOneCatalogueAndBuildsTheStageAgain) {
