@@ -2,13 +2,13 @@
 
 #include <utility>
 
-#include "data/game_configs.h"
+#include "content/screen_widgets.h"
 #include "engine/core/node.h"
 #include "engine/ui/button.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 
+// The in-game layouts' names for the shared screen building blocks of ScreenWidgets.
 namespace screen_layouts {
 
 namespace {
@@ -17,22 +17,16 @@ constexpr int BUTTON_FONT_SIZE = 30;
 }  // namespace
 
 std::string Localized(std::string_view chinese, std::string_view english) {
-  return std::string(GameConfigs::Language() == LanguageEnum::CHINESE ? chinese : english);
+  return ScreenWidgets::Localized(std::string(english).c_str(), std::string(chinese).c_str());
 }
 
 engine::Node& Place(engine::Node& parent, std::string name, engine::Vec2 anchor, engine::Vec2 pivot,
                     engine::Vec2 size, engine::Vec2 position) {
-  engine::Node& node = parent.CreateChild(std::move(name));
-  node.AddComponent<engine::RectTransform>(anchor, pivot, size).SetAnchoredPosition(position);
-  return node;
+  return ScreenWidgets::Widget(parent, name.c_str(), anchor, size, position, pivot);
 }
 
 engine::Node& Fill(engine::Node& parent, std::string name) {
-  engine::Node& node = parent.CreateChild(std::move(name));
-  auto& layout = node.AddComponent<engine::RectTransform>();
-  layout.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-  layout.SetSizeDelta({0.0f, 0.0f});
-  return node;
+  return ScreenWidgets::Stretched(parent, name.c_str());
 }
 
 engine::Text& Label(engine::Node& parent, std::string name, std::string text, int fontSize,
@@ -42,10 +36,7 @@ engine::Text& Label(engine::Node& parent, std::string name, std::string text, in
 }
 
 engine::UIImage& Panel(engine::Node& parent, std::string name, engine::Vec2 size) {
-  engine::Node& node = Place(parent, std::move(name), CENTRE, CENTRE, size, {});
-  auto& image = node.AddComponent<engine::UIImage>("panel");
-  image.SetSliced(true);
-  return image;
+  return ScreenWidgets::Panel(Place(parent, std::move(name), CENTRE, CENTRE, size, {}));
 }
 
 void Dim(engine::Node& parent, float alpha) {
@@ -55,9 +46,11 @@ void Dim(engine::Node& parent, float alpha) {
 engine::Button& TextButton(engine::Node& parent, std::string name, std::string caption,
                            engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 position) {
   engine::Node& node = Place(parent, std::move(name), anchor, CENTRE, size, position);
-  node.AddComponent<engine::UIImage>("button_normal").SetSliced(true);
+  node.AddComponent<engine::UIImage>(ScreenWidgets::BUTTON_NORMAL_SPRITE).SetSliced(true);
   auto& button = node.AddComponent<engine::Button>();
-  button.SetSpriteState({"button_highlighted", "button_pressed", "button_disabled"});
+  button.SetSpriteState({ScreenWidgets::BUTTON_HIGHLIGHTED_SPRITE,
+                         ScreenWidgets::BUTTON_PRESSED_SPRITE,
+                         ScreenWidgets::BUTTON_DISABLED_SPRITE});
   Fill(node, "Label").AddComponent<engine::Text>(std::move(caption), BUTTON_FONT_SIZE);
   return button;
 }
