@@ -7,6 +7,7 @@
 #include "hero_clips.h"
 #include "pickup_art.h"
 #include "shapes.h"
+#include "sprite_keys.h"
 #include "sprite_sheet.h"
 #include "stage_art.h"
 
@@ -17,6 +18,8 @@ constexpr Rgba INK{0.08f, 0.07f, 0.12f, 1.0f};
 constexpr Rgba WHITE{1.0f, 1.0f, 1.0f, 1.0f};
 // The hero body animation, whose clips list the frames each hero is drawn in.
 constexpr const char* HERO_CONTROLLER = "animation/hero.json";
+// The animations whose sprite keys name the frames the other figures are drawn in.
+constexpr const char* ANIMATION_FOLDER = "animation";
 
 // Quadrants of four colours, a checker and an arrow to the right: a flip or a wrong region shows.
 Image TestPattern() {
@@ -160,6 +163,8 @@ bool GenerateArt(const std::filesystem::path& root, const std::filesystem::path&
                  std::string& error) {
   std::vector<HeroClip> heroClips;
   if (!ReadHeroClips(sources / HERO_CONTROLLER, heroClips, error)) return false;
+  std::vector<SpriteKey> spriteKeys;
+  if (!ReadSpriteKeys(sources / ANIMATION_FOLDER, spriteKeys, error)) return false;
   const std::filesystem::path folder = root / "atlases";
   std::error_code made;
   std::filesystem::create_directories(folder, made);
@@ -188,7 +193,7 @@ bool GenerateArt(const std::filesystem::path& root, const std::filesystem::path&
   SpriteSheet pickups("pickups");
   AddPickupArt(pickups);
   SpriteSheet boss("boss", 1024);
-  AddBossArt(boss);
+  AddBossArt(boss, spriteKeys);
   return ui.Write(folder, error) && world.Write(folder, error) && stage.Write(folder, error) &&
          heroes.Write(folder, error) && pickups.Write(folder, error) && boss.Write(folder, error);
 }

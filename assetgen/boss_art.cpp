@@ -2,10 +2,13 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "shapes.h"
+#include "sprite_keys.h"
 
 namespace assetgen {
 namespace {
@@ -52,8 +55,9 @@ Shape Rounded(const Shape& shape, float radius) {
 }
 
 // The ghost king: a sheet ghost in a purple cape, a gold crown and a little sceptre, grinning
-// with one fang. `phase` (0..1) ripples the hem; `casting` raises the arms and opens the mouth.
-Image GhostKing(float phase, bool casting) {
+// with one fang. `phase` (0..1) ripples the hem; casting raises the arms and opens the mouth.
+Image GhostKing(const std::string& clip, float phase) {
+  const bool casting = clip == "cast_skill";
   constexpr int WIDTH = 136;
   constexpr int HEIGHT = 120;
   Image image(WIDTH, HEIGHT);
@@ -118,8 +122,9 @@ Image GhostKing(float phase, bool casting) {
   return image;
 }
 
-// A round little bat, eyes to the right. `flap` is -1 (wings down) to 1 (wings up).
-Image Bat(float flap) {
+// A round little bat, eyes to the right; its wings beat once through `phase`, from half raised.
+Image Bat(float phase) {
+  const float flap = std::cos(TAU * (phase + 0.15f));
   constexpr int WIDTH = 84;
   constexpr int HEIGHT = 60;
   Image image(WIDTH, HEIGHT);
@@ -149,8 +154,10 @@ Image Bat(float flap) {
   return image;
 }
 
-// Flames leaping from a stone brazier, with two wicked little eyes. `sway` (-1..1) bends the tip.
-Image FireTrap(float sway) {
+// Flames leaping from a stone brazier, with two wicked little eyes; the tips sway once through
+// `phase`.
+Image FireTrap(float phase) {
+  const float sway = std::sin(TAU * phase);
   constexpr int WIDTH = 64;
   const float ground = static_cast<float>(FIRE_TRAP_HEIGHT) - FOOT_MARGIN;
   Image image(WIDTH, FIRE_TRAP_HEIGHT);
@@ -192,8 +199,9 @@ Image FireTrap(float sway) {
   return image;
 }
 
-// A beam as long as the stage is wide (ten units), a white-hot core in a pink-red ray.
-Image Laser() {
+// A beam as long as the stage is wide (ten units), a white-hot core in a pink-red ray; its bright
+// pulses run one gap along through `phase`.
+Image Laser(float phase) {
   constexpr int WIDTH = 1000;
   constexpr int HEIGHT = 32;
   constexpr float MIDDLE = HEIGHT * 0.5f;
@@ -206,7 +214,7 @@ Image Laser() {
             Solid({1.0f, 0.92f, 0.96f, 1.0f}));
   // Bright pulses along the ray.
   for (int i = 0; i < 8; ++i) {
-    const float x = 62.0f + 125.0f * static_cast<float>(i);
+    const float x = 62.0f + 125.0f * (static_cast<float>(i) + phase);
     FillShape(image, EllipseShape({x, MIDDLE - 1.0f}, 16.0f, 4.0f),
               Solid({1.0f, 1.0f, 1.0f, 0.8f}));
   }
@@ -239,8 +247,9 @@ Image Rock() {
   return image;
 }
 
-// A purple snail-shell swirl in a dim aura: the hero runs slow while it hangs overhead.
-Image Curse() {
+// A purple snail-shell swirl in a dim aura: the hero runs slow while it hangs overhead. It turns
+// once through `phase`.
+Image Curse(float phase) {
   constexpr int SIZE = 64;
   const Point c{32.0f, 32.0f};
   Image image(SIZE, SIZE);
@@ -248,7 +257,8 @@ Image Curse() {
   std::vector<Point> path;
   for (float turn = 0.0f; turn <= 3.2f * 3.1416f; turn += 0.35f) {
     const float reach = 3.0f + 2.4f * turn;
-    path.push_back({c.x + reach * std::cos(turn), c.y + reach * std::sin(turn)});
+    const float angle = turn + TAU * phase;
+    path.push_back({c.x + reach * std::cos(angle), c.y + reach * std::sin(angle)});
   }
   Shape swirl = Capsule(path[0], path[1], 3.2f);
   for (std::size_t i = 2; i < path.size(); ++i)
@@ -273,16 +283,18 @@ Image Alert() {
   return image;
 }
 
-// A carved pumpkin on bat wings, grinning ahead.
-Image Patrol() {
+// A carved pumpkin on bat wings, grinning ahead; the wings beat once through `phase`.
+Image Patrol(float phase) {
+  const float lift = 6.0f * std::cos(TAU * phase);
   constexpr int SIZE = 76;
   Image image(SIZE, SIZE);
   const Rgba wing{0.36f, 0.26f, 0.52f, 1.0f};
   for (const float side : {-1.0f, 1.0f}) {
     const auto at = [side](float x, float y) { return Point{38.0f + side * x, y}; };
     Part(image,
-         Polygon({at(14.0f, 34.0f), at(36.0f, 20.0f), at(33.0f, 34.0f), at(28.0f, 31.0f),
-                  at(24.0f, 38.0f), at(18.0f, 36.0f), at(14.0f, 44.0f)}),
+         Polygon({at(14.0f, 34.0f), at(36.0f, 20.0f - lift), at(33.0f, 34.0f - lift * 0.7f),
+                  at(28.0f, 31.0f - lift * 0.5f), at(24.0f, 38.0f - lift * 0.3f), at(18.0f, 36.0f),
+                  at(14.0f, 44.0f)}),
          wing, 3.0f, 2.2f);
   }
   const Rgba orange{0.98f, 0.56f, 0.16f, 1.0f};
@@ -316,18 +328,37 @@ Image Patrol() {
   return image;
 }
 
+// A sprite of the set and how to draw it at a point of one of its clips.
+struct Figure {
+  const char* name;
+  std::function<Image(const std::string& clip, float phase)> draw;
+  float pivotY = 0.5f;
+};
+
 }  // namespace
 
-void AddBossArt(SpriteSheet& sheet) {
-  sheet.Add("boss_fly", GhostKing(0.0f, false));
-  sheet.Add("minion_bat", Bat(0.6f));
-  sheet.Add("minion_fire_trap", FireTrap(0.0f), 0.5f,
-            FOOT_MARGIN / static_cast<float>(FIRE_TRAP_HEIGHT));
-  sheet.Add("minion_laser", Laser());
-  sheet.Add("minion_obstacle", Rock());
-  sheet.Add("curse_slow", Curse());
-  sheet.Add("skill_alert", Alert());
-  sheet.Add("minion_patrol", Patrol());
+void AddBossArt(SpriteSheet& sheet, const std::vector<SpriteKey>& keys) {
+  const auto still = [](Image (*draw)()) {
+    return [draw](const std::string&, float) { return draw(); };
+  };
+  const auto moving = [](Image (*draw)(float)) {
+    return [draw](const std::string&, float phase) { return draw(phase); };
+  };
+  const Figure figures[] = {
+      {"boss_fly", GhostKing},
+      {"minion_bat", moving(Bat)},
+      {"minion_fire_trap", moving(FireTrap), FOOT_MARGIN / static_cast<float>(FIRE_TRAP_HEIGHT)},
+      {"minion_laser", moving(Laser)},
+      {"minion_obstacle", still(Rock)},
+      {"curse_slow", moving(Curse)},
+      {"skill_alert", still(Alert)},
+      {"minion_patrol", moving(Patrol)},
+  };
+  for (const Figure& figure : figures) {
+    sheet.Add(figure.name, figure.draw("", 0.0f), 0.5f, figure.pivotY);
+    for (const SpriteKey& frame : FramesOf(figure.name, keys))
+      sheet.Add(frame.sprite, figure.draw(frame.clip, frame.phase), 0.5f, figure.pivotY);
+  }
 }
 
 }  // namespace assetgen
