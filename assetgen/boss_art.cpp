@@ -74,14 +74,15 @@ Image GhostKing(const std::string& clip, float phase) {
                2.0f),
        {0.52f, 0.24f, 0.66f, 1.0f}, 7.0f, 3.0f);
   // The back arm, behind the sheet.
-  Part(image, Capsule({40.0f, 80.0f}, {22.0f, 72.0f - raise}, 6.5f), Shade(GHOST, 0.82f), 3.0f);
+  Part(image, Capsule({40.0f, 80.0f}, {24.0f, 73.0f - raise}, 6.0f), Shade(GHOST, 0.82f), 3.0f);
+  Part(image, CircleShape({21.0f, 72.0f - raise}, 7.5f), Shade(GHOST, 0.82f), 3.0f);
   Shape sheet =
       Union(CircleShape({66.0f, 56.0f}, 34.0f), BoxShape({32.0f, 54.0f, 68.0f, 38.0f}, 6.0f));
   for (int i = 0; i < 5; ++i) {
     const float wave = 3.0f * std::sin(TAU * phase + static_cast<float>(i) * 1.3f);
     sheet = Union(sheet, CircleShape({38.0f + 14.0f * static_cast<float>(i), 88.0f + wave}, 9.5f));
   }
-  Part(image, sheet, GHOST, 9.0f, 3.0f);
+  Part(image, sheet, GHOST, 7.0f, 3.0f);
   // An ermine collar with a golden clasp.
   const Shape collar = Capsule({38.0f, 74.0f}, {94.0f, 74.0f}, 6.0f);
   Part(image, collar, WHITE, 3.0f, 2.0f);
@@ -118,7 +119,8 @@ Image GhostKing(const std::string& clip, float phase) {
   Part(image, Capsule({104.0f, 88.0f - raise}, {118.0f, 46.0f - raise}, 2.6f), GOLD, 1.5f, 2.0f);
   Part(image, StarShape({119.0f, 42.0f - raise}, 9.0f, 4.0f, 5), {1.0f, 0.90f, 0.35f, 1.0f}, 2.0f,
        2.0f);
-  Part(image, Capsule({94.0f, 80.0f}, hand, 6.5f), GHOST, 3.0f);
+  Part(image, Capsule({94.0f, 80.0f}, hand, 6.0f), GHOST, 3.0f);
+  Part(image, CircleShape(hand, 7.5f), GHOST, 3.0f);
   return image;
 }
 
