@@ -9,27 +9,16 @@
 
 #include "shapes.h"
 #include "sprite_keys.h"
+#include "toon_parts.h"
 
 namespace assetgen {
 namespace {
 
 constexpr float TAU = 6.2831853f;
-constexpr Rgba INK{0.08f, 0.07f, 0.12f, 1.0f};
-constexpr Rgba WHITE{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr Rgba GOLD{1.0f, 0.80f, 0.25f, 1.0f};
 constexpr Rgba GHOST{0.92f, 0.93f, 1.0f, 1.0f};
 // The fire trap stands on its pivot this far above the frame's lower edge, so its outline shows.
 constexpr float FOOT_MARGIN = 3.0f;
 constexpr int FIRE_TRAP_HEIGHT = 96;
-
-void Part(Image& image, const Shape& shape, Rgba color, float band, float ink = 2.5f) {
-  PaintShape(image, shape, ToonShade(shape, color, band), INK, ink);
-}
-
-void Glow(Image& image, Point center, float radius, Rgba color) {
-  FillShape(image, CircleShape(center, radius), Solid(color));
-  FillShape(image, CircleShape(center, radius * 0.72f), Solid(color));
-}
 
 // An eye looking right: a tall dark oval with a glint.
 void Eye(Image& image, Point at, float radiusX, float radiusY) {
@@ -47,13 +36,6 @@ Shape Grin(Point center, float radiusX, float radiusY) {
           oval.bounds};
 }
 
-// A polygon's corners pushed out by `radius`: a softer outline.
-Shape Rounded(const Shape& shape, float radius) {
-  return {[field = shape.distance, radius](float x, float y) { return field(x, y) - radius; },
-          {shape.bounds.left - radius, shape.bounds.top - radius,
-           shape.bounds.width + 2.0f * radius, shape.bounds.height + 2.0f * radius}};
-}
-
 // The ghost king: a sheet ghost in a purple cape, a gold crown and a little sceptre, grinning
 // with one fang. `phase` (0..1) ripples the hem; casting raises the arms and opens the mouth.
 Image GhostKing(const std::string& clip, float phase) {
@@ -63,32 +45,33 @@ Image GhostKing(const std::string& clip, float phase) {
   Image image(WIDTH, HEIGHT);
   const float raise = casting ? 14.0f : 0.0f;
   // The cape flares behind the body.
-  Part(image,
-       Rounded(Polygon({{42.0f, 66.0f},
-                        {90.0f, 66.0f},
-                        {110.0f, 104.0f},
-                        {84.0f, 98.0f},
-                        {66.0f, 108.0f},
-                        {46.0f, 98.0f},
-                        {22.0f, 104.0f}}),
-               2.0f),
-       {0.52f, 0.24f, 0.66f, 1.0f}, 7.0f, 3.0f);
+  InkedPart(image,
+            Grown(Polygon({{42.0f, 66.0f},
+                           {90.0f, 66.0f},
+                           {110.0f, 104.0f},
+                           {84.0f, 98.0f},
+                           {66.0f, 108.0f},
+                           {46.0f, 98.0f},
+                           {22.0f, 104.0f}}),
+                  2.0f),
+            {0.52f, 0.24f, 0.66f, 1.0f}, 7.0f, 3.0f);
   // The back arm, behind the sheet.
-  Part(image, Capsule({40.0f, 80.0f}, {24.0f, 73.0f - raise}, 6.0f), Shade(GHOST, 0.82f), 3.0f);
-  Part(image, CircleShape({21.0f, 72.0f - raise}, 7.5f), Shade(GHOST, 0.82f), 3.0f);
+  InkedPart(image, Capsule({40.0f, 80.0f}, {24.0f, 73.0f - raise}, 6.0f), Shade(GHOST, 0.82f),
+            3.0f);
+  InkedPart(image, CircleShape({21.0f, 72.0f - raise}, 7.5f), Shade(GHOST, 0.82f), 3.0f);
   Shape sheet =
       Union(CircleShape({66.0f, 56.0f}, 34.0f), BoxShape({32.0f, 54.0f, 68.0f, 38.0f}, 6.0f));
   for (int i = 0; i < 5; ++i) {
     const float wave = 3.0f * std::sin(TAU * phase + static_cast<float>(i) * 1.3f);
     sheet = Union(sheet, CircleShape({38.0f + 14.0f * static_cast<float>(i), 88.0f + wave}, 9.5f));
   }
-  Part(image, sheet, GHOST, 7.0f, 3.0f);
+  InkedPart(image, sheet, GHOST, 7.0f, 3.0f);
   // An ermine collar with a golden clasp.
   const Shape collar = Capsule({38.0f, 74.0f}, {94.0f, 74.0f}, 6.0f);
-  Part(image, collar, WHITE, 3.0f, 2.0f);
+  InkedPart(image, collar, WHITE, 3.0f, 2.0f);
   for (const float x : {46.0f, 60.0f, 74.0f, 88.0f})
     FillShape(image, EllipseShape({x, 74.0f}, 1.4f, 2.4f), Solid(INK));
-  Part(image, CircleShape({66.0f, 75.0f}, 5.0f), GOLD, 2.0f, 2.0f);
+  InkedPart(image, CircleShape({66.0f, 75.0f}, 5.0f), GOLD, 2.0f, 2.0f);
   // The face looks ahead, to the right.
   Eye(image, {70.0f, 50.0f}, 5.0f, 8.0f);
   Eye(image, {88.0f, 50.0f}, 5.0f, 8.0f);
@@ -100,27 +83,28 @@ Image GhostKing(const std::string& clip, float phase) {
   PaintShape(image, mouth, Solid({0.40f, 0.10f, 0.28f, 1.0f}), INK, 2.0f);
   FillShape(image, Polygon({{74.0f, 61.0f}, {79.0f, 61.0f}, {76.5f, 66.0f}}), Solid(WHITE));
   // The crown, a little askew.
-  Part(image,
-       Polygon({{44.0f, 32.0f},
-                {40.0f, 8.0f},
-                {53.0f, 20.0f},
-                {64.0f, 2.0f},
-                {75.0f, 18.0f},
-                {88.0f, 6.0f},
-                {88.0f, 30.0f}}),
-       GOLD, 5.0f);
+  InkedPart(image,
+            Polygon({{44.0f, 32.0f},
+                     {40.0f, 8.0f},
+                     {53.0f, 20.0f},
+                     {64.0f, 2.0f},
+                     {75.0f, 18.0f},
+                     {88.0f, 6.0f},
+                     {88.0f, 30.0f}}),
+            GOLD, 5.0f);
   for (const Point tip : {Point{40.0f, 8.0f}, Point{64.0f, 3.0f}, Point{88.0f, 6.0f}})
-    Part(image, CircleShape(tip, 3.2f), GOLD, 1.5f, 1.5f);
-  Part(image, CircleShape({65.0f, 23.0f}, 4.2f), {0.92f, 0.22f, 0.32f, 1.0f}, 2.0f, 1.5f);
-  Part(image, CircleShape({51.0f, 26.0f}, 3.0f), {0.30f, 0.62f, 1.0f, 1.0f}, 1.5f, 1.5f);
-  Part(image, CircleShape({79.0f, 25.0f}, 3.0f), {0.35f, 0.85f, 0.45f, 1.0f}, 1.5f, 1.5f);
+    InkedPart(image, CircleShape(tip, 3.2f), GOLD, 1.5f, 1.5f);
+  InkedPart(image, CircleShape({65.0f, 23.0f}, 4.2f), {0.92f, 0.22f, 0.32f, 1.0f}, 2.0f, 1.5f);
+  InkedPart(image, CircleShape({51.0f, 26.0f}, 3.0f), {0.30f, 0.62f, 1.0f, 1.0f}, 1.5f, 1.5f);
+  InkedPart(image, CircleShape({79.0f, 25.0f}, 3.0f), {0.35f, 0.85f, 0.45f, 1.0f}, 1.5f, 1.5f);
   // The front arm holds a sceptre with a star.
   const Point hand{112.0f, 70.0f - raise};
-  Part(image, Capsule({104.0f, 88.0f - raise}, {118.0f, 46.0f - raise}, 2.6f), GOLD, 1.5f, 2.0f);
-  Part(image, StarShape({119.0f, 42.0f - raise}, 9.0f, 4.0f, 5), {1.0f, 0.90f, 0.35f, 1.0f}, 2.0f,
-       2.0f);
-  Part(image, Capsule({94.0f, 80.0f}, hand, 6.0f), GHOST, 3.0f);
-  Part(image, CircleShape(hand, 7.5f), GHOST, 3.0f);
+  InkedPart(image, Capsule({104.0f, 88.0f - raise}, {118.0f, 46.0f - raise}, 2.6f), GOLD, 1.5f,
+            2.0f);
+  InkedPart(image, StarShape({119.0f, 42.0f - raise}, 9.0f, 4.0f, 5), {1.0f, 0.90f, 0.35f, 1.0f},
+            2.0f, 2.0f);
+  InkedPart(image, Capsule({94.0f, 80.0f}, hand, 6.0f), GHOST, 3.0f);
+  InkedPart(image, CircleShape(hand, 7.5f), GHOST, 3.0f);
   return image;
 }
 
@@ -135,16 +119,16 @@ Image Bat(float phase) {
   for (const float side : {-1.0f, 1.0f}) {
     const auto at = [side](float x, float y) { return Point{42.0f + side * x, y}; };
     const float lift = 14.0f * flap;
-    Part(image,
-         Polygon({at(6.0f, 25.0f), at(38.0f, 24.0f - lift), at(33.0f, 37.0f - lift * 0.6f),
-                  at(26.0f, 34.0f - lift * 0.45f), at(19.0f, 39.0f - lift * 0.3f),
-                  at(12.0f, 35.0f - lift * 0.15f), at(6.0f, 37.0f)}),
-         wing, 4.0f, 2.2f);
+    InkedPart(image,
+              Polygon({at(6.0f, 25.0f), at(38.0f, 24.0f - lift), at(33.0f, 37.0f - lift * 0.6f),
+                       at(26.0f, 34.0f - lift * 0.45f), at(19.0f, 39.0f - lift * 0.3f),
+                       at(12.0f, 35.0f - lift * 0.15f), at(6.0f, 37.0f)}),
+              wing, 4.0f, 2.2f);
   }
   const Shape ears = Union(Polygon({{32.0f, 24.0f}, {33.0f, 9.0f}, {41.0f, 20.0f}}),
                            Polygon({{45.0f, 20.0f}, {53.0f, 9.0f}, {54.0f, 24.0f}}));
-  Part(image, ears, fur, 2.0f, 2.2f);
-  Part(image, EllipseShape({43.0f, 32.0f}, 14.0f, 13.0f), fur, 5.0f, 2.5f);
+  InkedPart(image, ears, fur, 2.0f, 2.2f);
+  InkedPart(image, EllipseShape({43.0f, 32.0f}, 14.0f, 13.0f), fur, 5.0f, 2.5f);
   for (const float x : {41.0f, 51.0f}) {
     PaintShape(image, CircleShape({x, 29.0f}, 4.6f), Solid(WHITE), INK, 1.5f);
     FillShape(image, CircleShape({x + 1.6f, 29.5f}, 2.3f), Solid(INK));
@@ -170,7 +154,7 @@ Image FireTrap(float phase) {
                   Polygon({{12.5f, 60.0f}, {tip, 6.0f}, {51.5f, 60.0f}})),
             Union(Polygon({{13.0f, 66.0f}, {7.0f - 3.0f * sway, 32.0f}, {26.0f, 48.0f}}),
                   Polygon({{51.0f, 66.0f}, {57.0f - 3.0f * sway, 36.0f}, {38.0f, 48.0f}})));
-  PaintShape(image, Rounded(outer, 1.5f), ToonShade(outer, {0.98f, 0.36f, 0.12f, 1.0f}, 6.0f, 0.8f),
+  PaintShape(image, Grown(outer, 1.5f), ToonShade(outer, {0.98f, 0.36f, 0.12f, 1.0f}, 6.0f, 0.8f),
              {0.42f, 0.08f, 0.06f, 1.0f}, 2.5f);
   const Shape middle =
       Union(CircleShape({32.0f, 67.0f}, 13.0f),
@@ -193,9 +177,9 @@ Image FireTrap(float phase) {
                {0.42f, 0.08f, 0.06f, 1.0f}, 1.0f);
   }
   const Shape brazier = BoxShape({8.0f, ground - 16.0f, 48.0f, 16.0f}, 5.0f);
-  Part(image, brazier, {0.46f, 0.44f, 0.52f, 1.0f}, 4.0f);
-  Part(image, BoxShape({4.0f, ground - 19.0f, 56.0f, 7.0f}, 3.0f), {0.56f, 0.54f, 0.62f, 1.0f},
-       2.0f, 2.0f);
+  InkedPart(image, brazier, {0.46f, 0.44f, 0.52f, 1.0f}, 4.0f);
+  InkedPart(image, BoxShape({4.0f, ground - 19.0f, 56.0f, 7.0f}, 3.0f), {0.56f, 0.54f, 0.62f, 1.0f},
+            2.0f, 2.0f);
   for (const float x : {20.0f, 32.0f, 44.0f})
     FillShape(image, CircleShape({x, ground - 6.0f}, 2.2f), Solid({1.0f, 0.55f, 0.15f, 1.0f}));
   return image;
@@ -211,7 +195,7 @@ Image Laser(float phase) {
   FillShape(image, Capsule({8.0f, MIDDLE}, {WIDTH - 8.0f, MIDDLE}, 14.0f),
             Solid({1.0f, 0.80f, 0.88f, 0.35f}));
   const Shape beam = Capsule({10.0f, MIDDLE}, {WIDTH - 10.0f, MIDDLE}, 7.5f);
-  Part(image, beam, {1.0f, 0.28f, 0.46f, 1.0f}, 3.0f, 2.0f);
+  InkedPart(image, beam, {1.0f, 0.28f, 0.46f, 1.0f}, 3.0f, 2.0f);
   FillShape(image, Capsule({14.0f, MIDDLE - 1.0f}, {WIDTH - 14.0f, MIDDLE - 1.0f}, 2.6f),
             Solid({1.0f, 0.92f, 0.96f, 1.0f}));
   // Bright pulses along the ray.
@@ -227,16 +211,16 @@ Image Laser(float phase) {
 Image Rock() {
   constexpr int SIZE = 68;
   Image image(SIZE, SIZE);
-  const Shape rock = Rounded(Polygon({{14.0f, 20.0f},
-                                      {30.0f, 6.0f},
-                                      {50.0f, 9.0f},
-                                      {62.0f, 26.0f},
-                                      {60.0f, 48.0f},
-                                      {44.0f, 61.0f},
-                                      {20.0f, 59.0f},
-                                      {6.0f, 42.0f}}),
-                             2.0f);
-  Part(image, rock, {0.62f, 0.60f, 0.68f, 1.0f}, 9.0f, 3.0f);
+  const Shape rock = Grown(Polygon({{14.0f, 20.0f},
+                                    {30.0f, 6.0f},
+                                    {50.0f, 9.0f},
+                                    {62.0f, 26.0f},
+                                    {60.0f, 48.0f},
+                                    {44.0f, 61.0f},
+                                    {20.0f, 59.0f},
+                                    {6.0f, 42.0f}}),
+                           2.0f);
+  InkedPart(image, rock, {0.62f, 0.60f, 0.68f, 1.0f}, 9.0f, 3.0f);
   for (const auto& [from, to] : {std::pair{Point{30.0f, 7.0f}, Point{35.0f, 22.0f}},
                                  std::pair{Point{35.0f, 22.0f}, Point{29.0f, 33.0f}},
                                  std::pair{Point{35.0f, 22.0f}, Point{45.0f, 28.0f}},
@@ -265,10 +249,10 @@ Image Curse(float phase) {
   Shape swirl = Capsule(path[0], path[1], 3.2f);
   for (std::size_t i = 2; i < path.size(); ++i)
     swirl = Union(swirl, Capsule(path[i - 1], path[i], 3.2f));
-  Part(image, swirl, {0.74f, 0.40f, 0.98f, 1.0f}, 2.5f, 2.0f);
+  InkedPart(image, swirl, {0.74f, 0.40f, 0.98f, 1.0f}, 2.5f, 2.0f);
   for (const auto& [x, y, r] : {std::array{10.0f, 12.0f, 2.6f}, std::array{54.0f, 10.0f, 2.0f},
                                 std::array{56.0f, 52.0f, 2.4f}}) {
-    Part(image, CircleShape({x, y}, r), {0.86f, 0.62f, 1.0f, 1.0f}, 1.0f, 1.5f);
+    InkedPart(image, CircleShape({x, y}, r), {0.86f, 0.62f, 1.0f, 1.0f}, 1.0f, 1.5f);
   }
   return image;
 }
@@ -278,8 +262,8 @@ Image Alert() {
   constexpr int WIDTH = 64;
   constexpr int HEIGHT = 58;
   Image image(WIDTH, HEIGHT);
-  const Shape sign = Rounded(Polygon({{32.0f, 7.0f}, {58.0f, 51.0f}, {6.0f, 51.0f}}), 3.0f);
-  Part(image, sign, {0.96f, 0.28f, 0.22f, 1.0f}, 5.0f, 3.0f);
+  const Shape sign = Grown(Polygon({{32.0f, 7.0f}, {58.0f, 51.0f}, {6.0f, 51.0f}}), 3.0f);
+  InkedPart(image, sign, {0.96f, 0.28f, 0.22f, 1.0f}, 5.0f, 3.0f);
   FillShape(image, Capsule({32.0f, 22.0f}, {32.0f, 36.0f}, 3.6f), Solid(WHITE));
   FillShape(image, CircleShape({32.0f, 44.0f}, 3.6f), Solid(WHITE));
   return image;
@@ -293,20 +277,21 @@ Image Patrol(float phase) {
   const Rgba wing{0.36f, 0.26f, 0.52f, 1.0f};
   for (const float side : {-1.0f, 1.0f}) {
     const auto at = [side](float x, float y) { return Point{38.0f + side * x, y}; };
-    Part(image,
-         Polygon({at(14.0f, 34.0f), at(36.0f, 20.0f - lift), at(33.0f, 34.0f - lift * 0.7f),
-                  at(28.0f, 31.0f - lift * 0.5f), at(24.0f, 38.0f - lift * 0.3f), at(18.0f, 36.0f),
-                  at(14.0f, 44.0f)}),
-         wing, 3.0f, 2.2f);
+    InkedPart(image,
+              Polygon({at(14.0f, 34.0f), at(36.0f, 20.0f - lift), at(33.0f, 34.0f - lift * 0.7f),
+                       at(28.0f, 31.0f - lift * 0.5f), at(24.0f, 38.0f - lift * 0.3f),
+                       at(18.0f, 36.0f), at(14.0f, 44.0f)}),
+              wing, 3.0f, 2.2f);
   }
   const Rgba orange{0.98f, 0.56f, 0.16f, 1.0f};
   const Shape pumpkin = Union(EllipseShape({38.0f, 46.0f}, 20.0f, 21.0f),
                               Union(EllipseShape({26.0f, 47.0f}, 14.0f, 19.0f),
                                     EllipseShape({50.0f, 47.0f}, 14.0f, 19.0f)));
-  Part(image, Capsule({38.0f, 28.0f}, {41.0f, 16.0f}, 3.0f), {0.45f, 0.55f, 0.25f, 1.0f}, 1.5f,
-       2.0f);
-  Part(image, EllipseShape({49.0f, 20.0f}, 7.0f, 3.5f), {0.40f, 0.72f, 0.32f, 1.0f}, 1.5f, 2.0f);
-  Part(image, pumpkin, orange, 7.0f, 2.8f);
+  InkedPart(image, Capsule({38.0f, 28.0f}, {41.0f, 16.0f}, 3.0f), {0.45f, 0.55f, 0.25f, 1.0f}, 1.5f,
+            2.0f);
+  InkedPart(image, EllipseShape({49.0f, 20.0f}, 7.0f, 3.5f), {0.40f, 0.72f, 0.32f, 1.0f}, 1.5f,
+            2.0f);
+  InkedPart(image, pumpkin, orange, 7.0f, 2.8f);
   for (const float x : {30.0f, 46.0f}) {
     FillShape(image,
               Intersect(EllipseShape({x, 47.0f}, 3.0f, 17.0f),

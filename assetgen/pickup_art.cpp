@@ -6,23 +6,10 @@
 #include <utility>
 
 #include "shapes.h"
+#include "toon_parts.h"
 
 namespace assetgen {
 namespace {
-
-constexpr Rgba INK{0.08f, 0.07f, 0.12f, 1.0f};
-constexpr Rgba WHITE{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr Rgba GOLD{1.0f, 0.80f, 0.25f, 1.0f};
-
-// An inked part with the toon light.
-void Part(Image& image, const Shape& shape, Rgba color, float band, float ink = 2.5f) {
-  PaintShape(image, shape, ToonShade(shape, color, band), INK, ink);
-}
-
-void Glow(Image& image, Point center, float radius, Rgba color) {
-  FillShape(image, CircleShape(center, radius), Solid(color));
-  FillShape(image, CircleShape(center, radius * 0.72f), Solid(color));
-}
 
 // The lower part of a ring: a smile.
 Shape Smile(Point center, float radius, float width) {
@@ -50,8 +37,8 @@ Image ShadowKiller() {
   const Point c{32.0f, 32.0f};
   Image image(SIZE, SIZE);
   Glow(image, c, 31.0f, {1.0f, 0.98f, 0.80f, 0.28f});
-  Part(image, StarShape(c, 29.0f, 18.0f, 8, 0.2f), {1.0f, 0.62f, 0.16f, 1.0f}, 4.0f);
-  Part(image, CircleShape(c, 16.5f), {1.0f, 0.93f, 0.55f, 1.0f}, 4.0f);
+  InkedPart(image, StarShape(c, 29.0f, 18.0f, 8, 0.2f), {1.0f, 0.62f, 0.16f, 1.0f}, 4.0f);
+  InkedPart(image, CircleShape(c, 16.5f), {1.0f, 0.93f, 0.55f, 1.0f}, 4.0f);
   FillShape(image, EllipseShape({26.0f, 29.0f}, 2.2f, 3.2f), Solid(INK));
   FillShape(image, EllipseShape({38.0f, 29.0f}, 2.2f, 3.2f), Solid(INK));
   FillShape(image, Smile({32.0f, 33.0f}, 6.0f, 1.1f), Solid(INK));
@@ -74,22 +61,23 @@ Image Chest(const ChestLook& look) {
   if (look.jewelled) Glow(image, {44.0f, 40.0f}, 37.0f, {1.0f, 0.97f, 0.78f, 0.28f});
   const Shape body = BoxShape({8.0f, 36.0f, 72.0f, 34.0f}, 5.0f);
   const Shape lid = BoxShape({6.0f, 12.0f, 76.0f, 28.0f}, 12.0f);
-  Part(image, body, Shade(look.wood, 0.92f), 6.0f);
+  InkedPart(image, body, Shade(look.wood, 0.92f), 6.0f);
   FillShape(image, Intersect(Capsule({12.0f, 54.0f}, {76.0f, 54.0f}, 0.9f), body),
             Solid(Shade(look.wood, 0.6f)));
-  Part(image, lid, look.wood, 6.0f);
+  InkedPart(image, lid, look.wood, 6.0f);
   FillShape(image, Intersect(Capsule({14.0f, 25.0f}, {74.0f, 25.0f}, 0.9f), lid),
             Solid(Shade(look.wood, 0.7f)));
   for (const float x : {18.0f, 62.0f}) {
     const Box band{x, 12.0f, 8.0f, 58.0f};
-    Part(image, Intersect(BoxShape(band, 0.0f), Union(lid, body)), look.trim, 2.0f, 1.5f);
+    InkedPart(image, Intersect(BoxShape(band, 0.0f), Union(lid, body)), look.trim, 2.0f, 1.5f);
   }
-  Part(image, BoxShape({5.0f, 36.0f, 78.0f, 6.0f}, 2.5f), look.trim, 2.0f, 2.0f);
+  InkedPart(image, BoxShape({5.0f, 36.0f, 78.0f, 6.0f}, 2.5f), look.trim, 2.0f, 2.0f);
   const Shape lock = BoxShape({35.0f, 32.0f, 18.0f, 20.0f}, 4.0f);
-  Part(image, lock, look.trim, 3.0f, 2.0f);
+  InkedPart(image, lock, look.trim, 3.0f, 2.0f);
   if (look.jewelled) {
-    Part(image, StarShape({44.0f, 41.0f}, 6.5f, 4.0f, 4), {0.35f, 0.90f, 1.0f, 1.0f}, 2.0f, 1.5f);
-    Part(image, CircleShape({44.0f, 23.0f}, 5.0f), {0.95f, 0.25f, 0.45f, 1.0f}, 2.0f, 1.5f);
+    InkedPart(image, StarShape({44.0f, 41.0f}, 6.5f, 4.0f, 4), {0.35f, 0.90f, 1.0f, 1.0f}, 2.0f,
+              1.5f);
+    InkedPart(image, CircleShape({44.0f, 23.0f}, 5.0f), {0.95f, 0.25f, 0.45f, 1.0f}, 2.0f, 1.5f);
     FillShape(image, CircleShape({42.5f, 21.5f}, 1.5f), Solid(WHITE));
     Twinkle(image, {10.0f, 10.0f}, 8.0f);
     Twinkle(image, {80.0f, 9.0f}, 6.5f);
@@ -116,11 +104,12 @@ Image Powerup() {
       CircleShape(bulb, 16.5f),
       BelowLine([](float x) { return 35.0f + 1.5f * std::sin(x * 0.45f); }, {0, 0, 56, 64}));
   FillShape(image, brew, ToonShade(brew, {1.0f, 0.55f, 0.16f, 1.0f}, 4.0f));
-  Part(image, StarShape({28.0f, 46.0f}, 7.5f, 3.2f, 5), {1.0f, 0.92f, 0.40f, 1.0f}, 1.5f, 1.5f);
+  InkedPart(image, StarShape({28.0f, 46.0f}, 7.5f, 3.2f, 5), {1.0f, 0.92f, 0.40f, 1.0f}, 1.5f,
+            1.5f);
   FillShape(image, CircleShape({21.0f, 39.5f}, 1.8f), Solid({1.0f, 1.0f, 0.9f, 0.85f}));
   FillShape(image, CircleShape({36.0f, 38.5f}, 1.4f), Solid({1.0f, 1.0f, 0.9f, 0.85f}));
   FillShape(image, Capsule({14.5f, 38.0f}, {17.0f, 31.0f}, 1.6f), Solid({1.0f, 1.0f, 1.0f, 0.7f}));
-  Part(image, BoxShape({18.0f, 4.0f, 20.0f, 11.0f}, 3.0f), {0.72f, 0.50f, 0.30f, 1.0f}, 3.0f);
+  InkedPart(image, BoxShape({18.0f, 4.0f, 20.0f, 11.0f}, 3.0f), {0.72f, 0.50f, 0.30f, 1.0f}, 3.0f);
   return image;
 }
 
@@ -132,7 +121,7 @@ Image Diamond() {
   Image image(WIDTH, HEIGHT);
   const Shape gem =
       Polygon({{15.0f, 6.0f}, {37.0f, 6.0f}, {49.0f, 18.0f}, {26.0f, 45.0f}, {3.0f, 18.0f}});
-  Part(image, gem, blue, 5.0f);
+  InkedPart(image, gem, blue, 5.0f);
   FillShape(image, Intersect(Polygon({{3.0f, 18.0f}, {15.0f, 6.0f}, {21.0f, 18.0f}}), gem),
             Solid(Mix(blue, WHITE, 0.45f)));
   FillShape(image, Intersect(Polygon({{26.0f, 45.0f}, {49.0f, 18.0f}, {31.0f, 18.0f}}), gem),
