@@ -146,14 +146,14 @@ Image BonusGoldSparkle() {
   Image image(SIZE, SIZE);
   Glow(image, c, 52.0f, {1.0f, 0.98f, 0.82f, 0.3f});
   const Shape burst = StarShape(c, 74.0f, 15.0f, 4);
-  PaintShape(image, burst, ToonShade(burst, {1.0f, 0.90f, 0.35f, 1.0f}, 10.0f), edge, 5.0f);
+  PaintShape(image, burst, ToonShade(burst, {1.0f, 0.92f, 0.42f, 1.0f}, 4.0f), edge, 4.0f);
   FillShape(image, StarShape(c, 40.0f, 8.0f, 4, 0.785f), Solid({1.0f, 1.0f, 0.85f, 0.8f}));
   FillShape(image, CircleShape(c, 12.0f), Solid(WHITE));
   for (const auto& [x, y, size] :
        {std::array{34.0f, 36.0f, 20.0f}, std::array{128.0f, 120.0f, 17.0f},
         std::array{126.0f, 36.0f, 13.0f}, std::array{38.0f, 128.0f, 11.0f}}) {
-    const Shape star = StarShape({x, y}, size, size * 0.28f, 4);
-    PaintShape(image, star, Solid({1.0f, 0.96f, 0.60f, 1.0f}), edge, 4.0f);
+    const Shape star = StarShape({x, y}, size, size * 0.4f, 4);
+    PaintShape(image, star, Solid({1.0f, 0.96f, 0.60f, 1.0f}), edge, 3.0f);
   }
   return image;
 }
