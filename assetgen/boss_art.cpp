@@ -236,22 +236,23 @@ Image Rock() {
 // A purple snail-shell swirl in a dim aura: the hero runs slow while it hangs overhead. It turns
 // once through `phase`.
 Image Curse(float phase) {
-  constexpr int SIZE = 64;
-  const Point c{32.0f, 32.0f};
+  // Small enough to float clear of the hero's hair from its place over the head.
+  constexpr int SIZE = 56;
+  const Point c{28.0f, 28.0f};
   Image image(SIZE, SIZE);
-  Glow(image, c, 30.0f, {0.40f, 0.12f, 0.55f, 0.3f});
+  Glow(image, c, 26.0f, {0.40f, 0.12f, 0.55f, 0.3f});
   std::vector<Point> path;
-  for (float turn = 0.0f; turn <= 3.2f * 3.1416f; turn += 0.35f) {
-    const float reach = 3.0f + 2.4f * turn;
+  for (float turn = 0.0f; turn <= 1.6f * TAU; turn += 0.35f) {
+    const float reach = 2.5f + 2.0f * turn;
     const float angle = turn + TAU * phase;
     path.push_back({c.x + reach * std::cos(angle), c.y + reach * std::sin(angle)});
   }
-  Shape swirl = Capsule(path[0], path[1], 3.2f);
+  Shape swirl = Capsule(path[0], path[1], 3.0f);
   for (std::size_t i = 2; i < path.size(); ++i)
-    swirl = Union(swirl, Capsule(path[i - 1], path[i], 3.2f));
+    swirl = Union(swirl, Capsule(path[i - 1], path[i], 3.0f));
   InkedPart(image, swirl, {0.74f, 0.40f, 0.98f, 1.0f}, 2.5f, 2.0f);
-  for (const auto& [x, y, r] : {std::array{10.0f, 12.0f, 2.6f}, std::array{54.0f, 10.0f, 2.0f},
-                                std::array{56.0f, 52.0f, 2.4f}}) {
+  for (const auto& [x, y, r] : {std::array{8.0f, 10.0f, 2.4f}, std::array{48.0f, 8.0f, 1.9f},
+                                std::array{49.0f, 47.0f, 2.2f}}) {
     InkedPart(image, CircleShape({x, y}, r), {0.86f, 0.62f, 1.0f, 1.0f}, 1.0f, 1.5f);
   }
   return image;
