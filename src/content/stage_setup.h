@@ -29,13 +29,25 @@ struct StageGeometry {
   static constexpr engine::Vec2 HERO_START{0.0f, GROUND_Y};
 };
 
-// The stage set-ups by index. Set-up 0 reads its level from assets/levels/stage_0.json. False
-// with a message naming the file when a level cannot be read.
+// One set-up for each of the stage-select screen's three stages and the winter stage.
+inline constexpr int STAGE_SETUP_COUNT = 4;
+
+// The stage set-ups by index, STAGE_SETUP_COUNT of them. Set-up i reads its level from
+// assets/levels/stage_i.json. False with a message naming the file when a level cannot be read.
 bool MakeStageSetups(std::vector<StageSetupTemplates>& setups, std::string& error);
 
-// The scenery of set-up 0: three parallax layers, drifting clouds, ground decorations, the
-// ground and the boundary zones at the stage's edges.
+// The scenery of a set-up: parallax layers, drifting clouds, ground decorations, the ground and
+// the boundary zones at the stage's edges. Set-up 0 is a green day under the scene's own sky;
+// 1 a desert at dusk, 2 the same country by night, 3 winter with snow along the ground. The
+// others paint their own sky (StageSetupSky).
 engine::Template MakeTheme0();
-// The secret path of set-up 0: a hidden space in the lower left corner behind a wall that opens
-// once the hero has run through one of its path triggers often enough.
+engine::Template MakeTheme1();
+engine::Template MakeTheme2();
+engine::Template MakeTheme3();
+// The secret path of a set-up: a hidden space in a lower corner behind a wall that opens once the
+// hero has run through one of its path triggers often enough. Set-ups 0 and 2 hide it on the
+// left, 1 and 3 on the right; the triggers stand at other places on each.
 engine::Template MakeSecretPath0();
+engine::Template MakeSecretPath1();
+engine::Template MakeSecretPath2();
+engine::Template MakeSecretPath3();

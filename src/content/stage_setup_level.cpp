@@ -68,8 +68,8 @@ bool ReadLevelLayout(std::string_view file, std::int32_t rows, LevelLayout& layo
 }
 
 engine::Template MakeLevelTemplate(std::string name, std::shared_ptr<const LevelLayout> layout,
-                                   LevelGrid grid, std::string tileSprite) {
-  return {std::move(name), [layout, grid, tileSprite](engine::Node& root) {
+                                   LevelGrid grid, std::string tileSprite, engine::Color tileTint) {
+  return {std::move(name), [layout, grid, tileSprite, tileTint](engine::Node& root) {
             auto& builder = root.AddComponent<PlatformBuilder>();
             builder._Origin = grid.origin;
             builder._GridSize = grid.cell;
@@ -92,8 +92,9 @@ engine::Template MakeLevelTemplate(std::string name, std::shared_ptr<const Level
                     (static_cast<float>(cell) + 0.5f - static_cast<float>(piece.columns) * 0.5f) *
                     grid.cell.x;
                 tile.SetLocalPosition({centre, 0.0f, 0.0f});
-                tile.AddComponent<engine::SpriteRenderer>(tileSprite)
-                    .SetSortingOrder(PLATFORM_SORTING_ORDER);
+                auto& renderer = tile.AddComponent<engine::SpriteRenderer>(tileSprite);
+                renderer.SetSortingOrder(PLATFORM_SORTING_ORDER);
+                renderer.SetColor(tileTint);
               }
             }
             builder.Build();

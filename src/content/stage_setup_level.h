@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/color.h"
 #include "engine/core/scene_template.h"
 #include "engine/core/vec.h"
 
@@ -42,6 +43,7 @@ bool ReadLevelLayout(std::string_view file, std::int32_t rows, LevelLayout& layo
                      std::string& error);
 
 // The level template: a PlatformBuilder whose rows hold one-way platform pieces, laid out as the
-// map shows them. `tileSprite` is drawn once per cell.
+// map shows them. `tileSprite` is drawn once per cell, tinted with `tileTint`.
 engine::Template MakeLevelTemplate(std::string name, std::shared_ptr<const LevelLayout> layout,
-                                   LevelGrid grid, std::string tileSprite);
+                                   LevelGrid grid, std::string tileSprite,
+                                   engine::Color tileTint = {});

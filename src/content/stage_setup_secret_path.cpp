@@ -1,4 +1,7 @@
+#include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "content/stage_setup.h"
 #include "engine/core/node.h"
@@ -10,15 +13,19 @@
 
 namespace {
 
-// The hidden space: the lower left corner, from the level's left edge to the wall, between the
-// ground and the second row. The hero gets in by wrapping round from the right edge.
-constexpr float SPACE_LEFT = -5.0f;
-constexpr float SPACE_RIGHT = -3.6f;
+// The hidden space: a lower corner, from the level's edge to the wall, between the ground and
+// the second row. The hero gets in by wrapping round from the other edge. Distances are from the
+// middle of the stage.
+constexpr float SPACE_OUTER = 5.0f;
+constexpr float SPACE_INNER = 3.6f;
 constexpr float SPACE_HEIGHT = 1.2f;
 constexpr float WALL_WIDTH = 0.2f;
+constexpr float TRIGGER_WIDTH = 0.3f;
 // The cover hides whoever is inside; the hero draws at 0.
 constexpr int COVER_SORTING_ORDER = 20;
 constexpr int WALL_SORTING_ORDER = -5;
+
+enum class Corner { LEFT, RIGHT };
 
 engine::Node& area(engine::Node& parent, const std::string& name, engine::Vec2 centre,
                    engine::Vec2 size, bool trigger) {
@@ -30,14 +37,17 @@ engine::Node& area(engine::Node& parent, const std::string& name, engine::Vec2 c
   return node;
 }
 
-}  // namespace
-
-engine::Template MakeSecretPath0() {
-  return {"SecretPath0", [](engine::Node& root) {
+// `triggerXs`: where the strips across the ground row stand; none of them inside the space.
+engine::Template makeSecretPath(std::string name, Corner corner,
+                                std::initializer_list<float> triggerXs) {
+  const std::vector<float> strips(triggerXs);
+  return {std::move(name), [corner, strips](engine::Node& root) {
+            const float side = corner == Corner::LEFT ? -1.0f : 1.0f;
             auto& path = root.AddComponent<SecretPath>();
             const float middleY = StageGeometry::GROUND_Y + SPACE_HEIGHT * 0.5f;
-            const engine::Vec2 spaceCentre{(SPACE_LEFT + SPACE_RIGHT) * 0.5f, middleY};
-            const engine::Vec2 spaceSize{SPACE_RIGHT - SPACE_LEFT, SPACE_HEIGHT};
+            const engine::Vec2 spaceCentre{side * (SPACE_OUTER + SPACE_INNER) * 0.5f, middleY};
+            const engine::Vec2 spaceSize{SPACE_OUTER - SPACE_INNER, SPACE_HEIGHT};
+            const float wallX = side * (SPACE_INNER - WALL_WIDTH * 0.5f);
 
             engine::Node& space = area(root, "SecretSpace", spaceCentre, spaceSize, true);
             space.AddComponent<SecretSpaceTrigger>()._SecretPath = &path;
@@ -46,15 +56,16 @@ engine::Template MakeSecretPath0() {
             coverSprite.SetSortingOrder(COVER_SORTING_ORDER);
             path._PathCover = &coverSprite;
 
-            // Closed: a wall on the space's right side keeps the hero out along the ground.
-            engine::Node& closed = area(root, "Closed", {SPACE_RIGHT + WALL_WIDTH * 0.5f, middleY},
-                                        {WALL_WIDTH, SPACE_HEIGHT}, false);
+            // Closed: a wall on the space's inner side keeps the hero out along the ground.
+            engine::Node& closed =
+                area(root, "Closed", {wallX, middleY}, {WALL_WIDTH, SPACE_HEIGHT}, false);
             closed.AddComponent<engine::SpriteRenderer>("secret_wall")
                 .SetSortingOrder(WALL_SORTING_ORDER);
             path._CloseGroup = &closed;
-            // Open: the wall has given way to a doorway.
+            // Open: the wall has given way to a doorway, drawn facing the middle of the stage.
             engine::Node& open = root.CreateChild("Open");
-            open.SetLocalPosition({SPACE_RIGHT + WALL_WIDTH * 0.5f, middleY, 0.0f});
+            open.SetLocalPosition({wallX, middleY, 0.0f});
+            if (corner == Corner::RIGHT) open.SetLocalScale({-1.0f, 1.0f, 1.0f});
             open.AddComponent<engine::SpriteRenderer>("secret_door_open")
                 .SetSortingOrder(WALL_SORTING_ORDER);
             path._OpenGroup = &open;
@@ -62,12 +73,30 @@ engine::Template MakeSecretPath0() {
             // Strips across the ground row the hero keeps running through; which of them count
             // is drawn anew each run.
             int index = 0;
-            for (float x : {-1.5f, 1.0f, 3.5f}) {
+            for (float x : strips) {
               engine::Node& strip = area(root, "PathTrigger" + std::to_string(index++),
-                                         {x, middleY}, {0.3f, SPACE_HEIGHT}, true);
+                                         {x, middleY}, {TRIGGER_WIDTH, SPACE_HEIGHT}, true);
               auto& trigger = strip.AddComponent<SecretPathTrigger>();
               trigger._SecretPath = &path;
               path._pathTrigger.emplace_back(&trigger);
             }
           }};
+}
+
+}  // namespace
+
+engine::Template MakeSecretPath0() {
+  return makeSecretPath("SecretPath0", Corner::LEFT, {-1.5f, 1.0f, 3.5f});
+}
+
+engine::Template MakeSecretPath1() {
+  return makeSecretPath("SecretPath1", Corner::RIGHT, {-3.5f, -1.0f, 1.5f});
+}
+
+engine::Template MakeSecretPath2() {
+  return makeSecretPath("SecretPath2", Corner::LEFT, {-2.0f, 0.5f, 3.0f});
+}
+
+engine::Template MakeSecretPath3() {
+  return makeSecretPath("SecretPath3", Corner::RIGHT, {-3.0f, -0.5f, 2.0f});
 }

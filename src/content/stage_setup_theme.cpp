@@ -1,8 +1,12 @@
+#include <optional>
+#include <span>
 #include <string>
 
 #include "content/stage_setup.h"
 
 #include "actors/foot.h"
+#include "content/stage_setup_sky.h"
+#include "engine/core/color.h"
 #include "engine/core/node.h"
 #include "engine/core/sprite_renderer.h"
 #include "engine/physics/box_collider2d.h"
@@ -19,20 +23,18 @@ namespace {
 // ground line, shows as the ground itself rather than as a second strip below it.
 constexpr int LAYER_SORTING_BASE = -300;
 constexpr int GROUND_SORTING_ORDER = -5;
+// Snow drifts sit just behind the ground, so only their tops show above the ground line.
+constexpr int DRIFT_SORTING_ORDER = GROUND_SORTING_ORDER - 1;
+
+// Every look is the same art tinted: white leaves a sprite as drawn.
+constexpr engine::Color UNTINTED{};
 
 struct LayerArt {
   const char* name;
   const char* sprite;
   // Height of the layer's centre; the far layers sit higher, so they show above the near ones.
   float y;
-};
-
-// Far mountains, hills, then trees just behind the platforms. Sprites are 1200 px wide (12 units,
-// wider than the 10.5 units in view) so that no edge shows.
-constexpr LayerArt LAYERS[] = {
-    {"Mountains", "bg_mountains", -0.6f},
-    {"Hills", "bg_hills", -1.6f},
-    {"Trees", "bg_trees", -2.4f},
+  engine::Color tint = UNTINTED;
 };
 
 struct CloudArt {
@@ -40,28 +42,129 @@ struct CloudArt {
   engine::Vec2 position;
 };
 
-constexpr CloudArt CLOUDS[] = {
-    {"cloud_0", {-3.0f, 2.2f}},
-    {"cloud_1", {1.0f, 1.4f}},
-    {"cloud_0", {4.0f, 2.8f}},
-};
-
 struct DecorationArt {
   const char* sprite;
   // Range of x it is put at, so a stage looks a little different each run.
   float minX, maxX;
+  engine::Color tint = UNTINTED;
 };
 
-constexpr DecorationArt DECORATIONS[] = {
+// A sprite half sunk into the ground line at a fixed x.
+struct DriftArt {
+  const char* sprite;
+  float x;
+};
+
+struct ThemeLook {
+  const char* name;
+  // Far to near; the first one carries the clouds.
+  std::span<const LayerArt> layers;
+  std::span<const CloudArt> clouds{};
+  engine::Color cloudTint = UNTINTED;
+  std::span<const DecorationArt> decorations{};
+  std::span<const DriftArt> drifts{};
+  engine::Color groundTint = UNTINTED;
+  // Without one the scene's own sky stays.
+  std::optional<engine::Color> sky{};
+};
+
+// Set-up 0, a green day. Sprites are 1200 px wide (12 units, wider than the 10.5 units in view)
+// so that no edge shows.
+constexpr LayerArt DAY_LAYERS[] = {
+    {"Mountains", "bg_mountains", -0.6f},
+    {"Hills", "bg_hills", -1.6f},
+    {"Trees", "bg_trees", -2.4f},
+};
+constexpr CloudArt DAY_CLOUDS[] = {
+    {"cloud_0", {-3.0f, 2.2f}},
+    {"cloud_1", {1.0f, 1.4f}},
+    {"cloud_0", {4.0f, 2.8f}},
+};
+constexpr DecorationArt DAY_DECORATIONS[] = {
     {"deco_bush", -4.5f, -2.0f}, {"deco_rock", -1.5f, 1.5f},   {"deco_flower", 2.0f, 4.5f},
     {"deco_bush", 1.0f, 4.0f},   {"deco_flower", -4.0f, 0.0f},
 };
 
+// Set-up 1, a desert at dusk: three ranges of bare mountains under a glowing sky, rose in the
+// distance and darker plum near by, instead of green hills and trees; rocks and dry scrub on
+// sandy ground. The nearest range still reaches below the ground line, so no sky shows under it.
+constexpr engine::Color DUSK_SKY{0.96f, 0.62f, 0.40f, 1.0f};
+constexpr LayerArt DUSK_LAYERS[] = {
+    {"FarRange", "bg_mountains", 0.3f, {1.0f, 0.80f, 0.76f, 1.0f}},
+    {"Range", "bg_mountains", -0.9f, {0.92f, 0.60f, 0.52f, 1.0f}},
+    {"Mesas", "bg_mountains", -2.2f, {0.74f, 0.44f, 0.34f, 1.0f}},
+};
+constexpr CloudArt DUSK_CLOUDS[] = {
+    {"cloud_1", {-3.5f, 2.6f}},
+    {"cloud_0", {2.5f, 2.0f}},
+};
+constexpr engine::Color DUSK_CLOUD_TINT{1.0f, 0.80f, 0.70f, 1.0f};
+constexpr engine::Color DRY_SCRUB{0.85f, 0.72f, 0.40f, 1.0f};
+constexpr engine::Color SUN_LIT_ROCK{1.0f, 0.78f, 0.60f, 1.0f};
+constexpr DecorationArt DUSK_DECORATIONS[] = {
+    {"deco_rock", -4.5f, -2.0f, SUN_LIT_ROCK},
+    {"deco_bush", -1.5f, 1.5f, DRY_SCRUB},
+    {"deco_rock", 1.0f, 4.5f, SUN_LIT_ROCK},
+    {"deco_rock", -1.0f, 3.0f, SUN_LIT_ROCK},
+};
+constexpr engine::Color SAND{1.0f, 0.80f, 0.55f, 1.0f};
+
+// Set-up 2, night: the day's country in moonlit blues under a dark sky, the trees in front of
+// the hills at a different height, dim clouds.
+constexpr engine::Color NIGHT_SKY{0.05f, 0.07f, 0.18f, 1.0f};
+constexpr engine::Color MOONLIGHT{0.42f, 0.48f, 0.72f, 1.0f};
+constexpr LayerArt NIGHT_LAYERS[] = {
+    {"Mountains", "bg_mountains", -0.3f, {0.30f, 0.34f, 0.58f, 1.0f}},
+    {"Trees", "bg_trees", -1.4f, {0.22f, 0.28f, 0.45f, 1.0f}},
+    {"Hills", "bg_hills", -2.3f, {0.26f, 0.32f, 0.52f, 1.0f}},
+};
+constexpr CloudArt NIGHT_CLOUDS[] = {
+    {"cloud_1", {-2.0f, 2.6f}},
+    {"cloud_0", {3.0f, 1.8f}},
+    {"cloud_1", {0.5f, 3.0f}},
+};
+constexpr engine::Color NIGHT_CLOUD_TINT{0.38f, 0.42f, 0.62f, 1.0f};
+constexpr DecorationArt NIGHT_DECORATIONS[] = {
+    {"deco_bush", -4.5f, -2.0f, MOONLIGHT},
+    {"deco_rock", -1.5f, 1.5f, MOONLIGHT},
+    {"deco_bush", 1.0f, 4.0f, MOONLIGHT},
+    {"deco_flower", 2.0f, 4.5f, {0.60f, 0.55f, 0.85f, 1.0f}},
+};
+
+// Set-up 3, winter: snowy mountains twice over and frosted trees under a pale sky, snow drifts
+// along the ground, frosted bushes and rocks, no flowers.
+constexpr engine::Color WINTER_SKY{0.78f, 0.86f, 0.95f, 1.0f};
+constexpr engine::Color FROST{0.80f, 0.88f, 1.0f, 1.0f};
+constexpr LayerArt WINTER_LAYERS[] = {
+    {"Mountains", "bg_mountains", -0.4f, {0.92f, 0.96f, 1.0f, 1.0f}},
+    {"NearMountains", "bg_mountains", -1.7f, {0.80f, 0.88f, 1.0f, 1.0f}},
+    {"Pines", "bg_trees", -2.5f, {0.55f, 0.70f, 0.95f, 1.0f}},
+};
+constexpr CloudArt WINTER_CLOUDS[] = {
+    {"cloud_0", {-3.5f, 2.4f}},
+    {"cloud_0", {0.5f, 1.6f}},
+    {"cloud_1", {3.5f, 2.9f}},
+    {"cloud_1", {-1.0f, 3.1f}},
+};
+constexpr DecorationArt WINTER_DECORATIONS[] = {
+    {"deco_bush", -4.0f, -1.5f, FROST},
+    {"deco_rock", -1.0f, 2.0f, FROST},
+    {"deco_bush", 1.5f, 4.5f, FROST},
+};
+// Cloud art is a white puff: sunk to its middle it makes a snow bank.
+constexpr DriftArt WINTER_DRIFTS[] = {
+    {"cloud_0", -4.6f}, {"cloud_1", -2.9f}, {"cloud_0", -1.2f}, {"cloud_1", 0.5f},
+    {"cloud_0", 2.0f},  {"cloud_1", 3.5f},  {"cloud_0", 5.2f},
+};
+constexpr engine::Color FROZEN_EARTH{0.72f, 0.78f, 0.92f, 1.0f};
+
 engine::Node& sprite(engine::Node& parent, const std::string& name, const std::string& art,
-                     engine::Vec3 localPosition, int sortingOrder) {
+                     engine::Vec3 localPosition, int sortingOrder, engine::Color tint) {
   engine::Node& node = parent.CreateChild(name);
   node.SetLocalPosition(localPosition);
-  node.AddComponent<engine::SpriteRenderer>(art).SetSortingOrder(sortingOrder);
+  auto& renderer = node.AddComponent<engine::SpriteRenderer>(art);
+  renderer.SetSortingOrder(sortingOrder);
+  renderer.SetColor(tint);
   return node;
 }
 
@@ -79,7 +182,7 @@ void addBoundaryZone(engine::Node& root, const std::string& name, float side) {
   zone.AddComponent<BoundaryZone>();
 }
 
-void addGround(engine::Node& root) {
+void addGround(engine::Node& root, engine::Color tint) {
   constexpr float GROUND_THICKNESS = 0.5f;
   constexpr int GROUND_TILES = 12;
   engine::Node& ground = root.CreateChild("Ground");
@@ -91,41 +194,86 @@ void addGround(engine::Node& root) {
   // view below it on the tallest screens.
   for (int i = 0; i < GROUND_TILES; ++i) {
     const float x = static_cast<float>(i) + 0.5f - static_cast<float>(GROUND_TILES) * 0.5f;
-    sprite(ground, "Tile", "ground_tile", {x, GROUND_THICKNESS * 0.5f, 0.0f}, GROUND_SORTING_ORDER);
+    sprite(ground, "Tile", "ground_tile", {x, GROUND_THICKNESS * 0.5f, 0.0f}, GROUND_SORTING_ORDER,
+           tint);
   }
+}
+
+engine::Template makeTheme(const ThemeLook& look) {
+  return {look.name, [look](engine::Node& root) {
+            auto& stage = root.AddComponent<StageControl>();
+            if (look.sky) root.AddComponent<StageSetupSky>()._Sky = *look.sky;
+            int order = LAYER_SORTING_BASE;
+            for (const LayerArt& layer : look.layers) {
+              engine::Node& node =
+                  sprite(root, layer.name, layer.sprite, {0.0f, layer.y, 0.0f}, order, layer.tint);
+              order += 10;
+              stage._Layers.emplace_back(&node);
+            }
+            // The clouds drift among the far layer and move with it.
+            engine::Node& far = *stage._Layers.front();
+            const float farY = look.layers.front().y;
+            for (const CloudArt& cloud : look.clouds) {
+              engine::Node& node = sprite(far, "Cloud", cloud.sprite,
+                                          {cloud.position.x, cloud.position.y - farY, 0.0f},
+                                          LAYER_SORTING_BASE + 5, look.cloudTint);
+              node.AddComponent<Cloud>();
+            }
+            for (const DecorationArt& decoration : look.decorations) {
+              engine::Node& node =
+                  sprite(root, "Decoration", decoration.sprite,
+                         {0.0f, StageGeometry::GROUND_Y, 0.0f}, 0, decoration.tint);
+              auto& placed = node.AddComponent<SceneDecoration>();
+              placed._RandomX = true;
+              placed._RandomPositionMin = {decoration.minX, 0.0f};
+              placed._RandomPositionMax = {decoration.maxX, 0.0f};
+              node.AddComponent<SceneAutoOrder>();
+            }
+            for (const DriftArt& drift : look.drifts) {
+              sprite(root, "Drift", drift.sprite, {drift.x, StageGeometry::GROUND_Y, 0.0f},
+                     DRIFT_SORTING_ORDER, UNTINTED);
+            }
+            addGround(root, look.groundTint);
+            addBoundaryZone(root, "LeftEdge", -1.0f);
+            addBoundaryZone(root, "RightEdge", 1.0f);
+          }};
 }
 
 }  // namespace
 
 engine::Template MakeTheme0() {
-  return {
-      "Theme0", [](engine::Node& root) {
-        auto& stage = root.AddComponent<StageControl>();
-        int order = LAYER_SORTING_BASE;
-        for (const LayerArt& layer : LAYERS) {
-          engine::Node& node = sprite(root, layer.name, layer.sprite, {0.0f, layer.y, 0.0f}, order);
-          order += 10;
-          stage._Layers.emplace_back(&node);
-        }
-        // The clouds drift among the far mountains and move with them.
-        engine::Node& far = *stage._Layers.front();
-        for (const CloudArt& cloud : CLOUDS) {
-          engine::Node& node = sprite(far, "Cloud", cloud.sprite,
-                                      {cloud.position.x, cloud.position.y - LAYERS[0].y, 0.0f},
-                                      LAYER_SORTING_BASE + 5);
-          node.AddComponent<Cloud>();
-        }
-        for (const DecorationArt& decoration : DECORATIONS) {
-          engine::Node& node = sprite(root, "Decoration", decoration.sprite,
-                                      {0.0f, StageGeometry::GROUND_Y, 0.0f}, 0);
-          auto& placed = node.AddComponent<SceneDecoration>();
-          placed._RandomX = true;
-          placed._RandomPositionMin = {decoration.minX, 0.0f};
-          placed._RandomPositionMax = {decoration.maxX, 0.0f};
-          node.AddComponent<SceneAutoOrder>();
-        }
-        addGround(root);
-        addBoundaryZone(root, "LeftEdge", -1.0f);
-        addBoundaryZone(root, "RightEdge", 1.0f);
-      }};
+  return makeTheme({.name = "Theme0",
+                    .layers = DAY_LAYERS,
+                    .clouds = DAY_CLOUDS,
+                    .decorations = DAY_DECORATIONS});
+}
+
+engine::Template MakeTheme1() {
+  return makeTheme({.name = "Theme1",
+                    .layers = DUSK_LAYERS,
+                    .clouds = DUSK_CLOUDS,
+                    .cloudTint = DUSK_CLOUD_TINT,
+                    .decorations = DUSK_DECORATIONS,
+                    .groundTint = SAND,
+                    .sky = DUSK_SKY});
+}
+
+engine::Template MakeTheme2() {
+  return makeTheme({.name = "Theme2",
+                    .layers = NIGHT_LAYERS,
+                    .clouds = NIGHT_CLOUDS,
+                    .cloudTint = NIGHT_CLOUD_TINT,
+                    .decorations = NIGHT_DECORATIONS,
+                    .groundTint = MOONLIGHT,
+                    .sky = NIGHT_SKY});
+}
+
+engine::Template MakeTheme3() {
+  return makeTheme({.name = "Theme3",
+                    .layers = WINTER_LAYERS,
+                    .clouds = WINTER_CLOUDS,
+                    .decorations = WINTER_DECORATIONS,
+                    .drifts = WINTER_DRIFTS,
+                    .groundTint = FROZEN_EARTH,
+                    .sky = WINTER_SKY});
 }
