@@ -27,4 +27,5 @@ class IVekCommand {
 
 // Builds a fresh command for each execution; the event's name is the command's, its body the
 // command's argument.
-using VekCommandHandler = std::function<std::unique_ptr<IVekCommand>(const IVekEvent& commandEvent)>;
+using VekCommandHandler =
+    std::function<std::unique_ptr<IVekCommand>(const IVekEvent& commandEvent)>;

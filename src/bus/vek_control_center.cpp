@@ -18,11 +18,13 @@ void VekControlCenter::Reset() {
   _instance.reset(new VekControlCenter());
 }
 
-std::vector<IVekEventObserver*>& VekControlCenter::getEventObserverList(std::string_view eventName) {
+std::vector<IVekEventObserver*>& VekControlCenter::getEventObserverList(
+    std::string_view eventName) {
   std::lock_guard guard(_eventObserversLock);
   auto found = _eventObservers.find(eventName);
   if (found == _eventObservers.end()) {
-    found = _eventObservers.emplace(std::string(eventName), std::vector<IVekEventObserver*>()).first;
+    found =
+        _eventObservers.emplace(std::string(eventName), std::vector<IVekEventObserver*>()).first;
   }
   return found->second;
 }
@@ -32,7 +34,8 @@ std::size_t VekControlCenter::ObserverCount(std::string_view eventName) const {
   return found == _eventObservers.end() ? 0 : found->second.size();
 }
 
-void VekControlCenter::RegisterEventObserver(std::string_view eventName, IVekEventObserver* observer) {
+void VekControlCenter::RegisterEventObserver(std::string_view eventName,
+                                             IVekEventObserver* observer) {
   std::lock_guard guard(_eventObserversOpLock);
   if (_inProcessingEvents > 0) {
     _registerRequests.push_back({std::string(eventName), observer});
@@ -201,5 +204,9 @@ void VekControlCenter::runPendingCommandsOnEvent(const std::string& eventName) {
   }
 }
 
-void VekControlCenter::BeginProcessingCommand(const std::string&) { ++_inProcessingCommands; }
-void VekControlCenter::EndProcessingCommand(const std::string&) { --_inProcessingCommands; }
+void VekControlCenter::BeginProcessingCommand(const std::string&) {
+  ++_inProcessingCommands;
+}
+void VekControlCenter::EndProcessingCommand(const std::string&) {
+  --_inProcessingCommands;
+}

@@ -9,7 +9,8 @@
 
 namespace vek_detail {
 // Writes the error for a body that is absent or of another type than the observer expects.
-void ReportBodyMismatch(std::string_view eventName, const std::any& body, const std::type_info& wanted);
+void ReportBodyMismatch(std::string_view eventName, const std::any& body,
+                        const std::type_info& wanted);
 }  // namespace vek_detail
 
 // An event as observers receive it: a name and an optional body of any type.

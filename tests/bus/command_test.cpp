@@ -48,8 +48,8 @@ TEST_F(CommandTest, MacroWaitsForTheClosureOfItsMiddleStep) {
   bus().RegisterCommand("M", [this](const IVekEvent&) {
     auto macro = std::make_unique<VekMacroCommand>("M");
     macro->AddSubCommand("A", [this] { journal.push_back("A"); });
-    macro->AddSubCommand(
-        std::make_unique<VekSimpleCommand>("B", [this] { journal.push_back("B"); }, "E"));
+    macro->AddSubCommand(std::make_unique<VekSimpleCommand>(
+        "B", [this] { journal.push_back("B"); }, "E"));
     macro->AddSubCommand("C", [this] { journal.push_back("C"); });
     return macro;
   });
@@ -64,7 +64,8 @@ TEST_F(CommandTest, MacroWaitsForTheClosureOfItsMiddleStep) {
 }
 
 TEST_F(CommandTest, EmptyClosureIsClosedByAnyObservedEvent) {
-  BindSimple("S", [] {}, "");
+  BindSimple(
+      "S", [] {}, "");
   bus().ExecuteCommand("S");
   EXPECT_EQ(bus().PendingCommandCount(), 1u);
   bus().FireEvent("Unobserved");
@@ -74,8 +75,10 @@ TEST_F(CommandTest, EmptyClosureIsClosedByAnyObservedEvent) {
 }
 
 TEST_F(CommandTest, OnlyTheTopCommandIsOfferedEvents) {
-  BindSimple("P", [] {}, "EP");
-  BindSimple("Q", [] {}, "EQ");
+  BindSimple(
+      "P", [] {}, "EP");
+  BindSimple(
+      "Q", [] {}, "EQ");
   bus().ExecuteCommand("P");
   bus().ExecuteCommand("Q");
   ASSERT_EQ(bus().PendingCommandCount(), 2u);
@@ -88,7 +91,8 @@ TEST_F(CommandTest, OnlyTheTopCommandIsOfferedEvents) {
 }
 
 TEST_F(CommandTest, AnActionThatFiresItsOwnClosureIsClosedByTheFlush) {
-  BindSimple("S", [this] { bus().FireEvent("E"); }, "E");
+  BindSimple(
+      "S", [this] { bus().FireEvent("E"); }, "E");
   bus().ExecuteCommand("S");
   EXPECT_EQ(journal, (Strings{"obs:E"}));
   EXPECT_EQ(bus().PendingCommandCount(), 0u);
@@ -136,7 +140,8 @@ TEST_F(CommandTest, UnboundAndReboundNamesAreWarnings) {
 
 TEST_F(CommandTest, AClosedCommandIgnoresLaterClosureEvents) {
   int runs = 0;
-  BindSimple("S", [&] { ++runs; }, "E");
+  BindSimple(
+      "S", [&] { ++runs; }, "E");
   bus().ExecuteCommand("S");
   bus().FireEvent("E");
   bus().FireEvent("E");

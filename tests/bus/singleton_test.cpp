@@ -45,7 +45,8 @@ TEST(SingletonComponentTest, TheFirstManagerSurvivesAndLaterCopiesDestroyThemsel
   EXPECT_EQ(Manager::Instance(), first);
   EXPECT_EQ(Manager::created, 1);
   int managers = 0;
-  for (engine::Node* root : engine.RootNodes()) managers += root->GetComponent<Manager>() != nullptr;
+  for (engine::Node* root : engine.RootNodes())
+    managers += root->GetComponent<Manager>() != nullptr;
   EXPECT_EQ(managers, 1);
 
   engine.DestroyImmediate(first->GetNode());

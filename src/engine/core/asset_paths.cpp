@@ -15,8 +15,12 @@ std::filesystem::path& RootStorage() {
 
 }  // namespace
 
-const std::filesystem::path& AssetPaths::Root() { return RootStorage(); }
-void AssetPaths::SetRoot(std::filesystem::path root) { RootStorage() = std::move(root); }
+const std::filesystem::path& AssetPaths::Root() {
+  return RootStorage();
+}
+void AssetPaths::SetRoot(std::filesystem::path root) {
+  RootStorage() = std::move(root);
+}
 std::filesystem::path AssetPaths::Resolve(std::string_view relative) {
   return RootStorage() / std::filesystem::path(std::string(relative));
 }

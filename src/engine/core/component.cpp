@@ -7,7 +7,9 @@ namespace engine {
 
 Component::~Component() = default;
 
-const std::string& Component::Name() const { return _node->Name(); }
+const std::string& Component::Name() const {
+  return _node->Name();
+}
 
 void Component::SetEnabled(bool enabled) {
   if (_enabled == enabled) return;

@@ -17,7 +17,9 @@ void CollectSubtree(Node& root, std::vector<Node*>& nodes) {
 
 }  // namespace
 
-Engine::Engine() : _previousCurrent(currentEngine) { currentEngine = this; }
+Engine::Engine() : _previousCurrent(currentEngine) {
+  currentEngine = this;
+}
 
 Engine::~Engine() {
   // Tear the scene down with its hooks, so observers and bodies let go before the subsystems end.
@@ -34,7 +36,9 @@ Engine& Engine::Current() {
   return *currentEngine;
 }
 
-Engine* Engine::CurrentOrNull() { return currentEngine; }
+Engine* Engine::CurrentOrNull() {
+  return currentEngine;
+}
 
 Node& Engine::CreateNode(std::string name, Node* parent) {
   auto node = std::make_unique<Node>(*this, std::move(name));
@@ -65,7 +69,9 @@ Node& Engine::Instantiate(const Template& source, Node* parent) {
   return root;
 }
 
-void Engine::BeginBuild() { ++_buildDepth; }
+void Engine::BeginBuild() {
+  ++_buildDepth;
+}
 
 void Engine::EndBuild() {
   if (--_buildDepth > 0) return;
@@ -236,8 +242,7 @@ void Engine::DestroyImmediate(Component& component) {
 
 void Engine::Destroy(Node& node, float delay) {
   if (node.IsDestroyed()) return;
-  const double at =
-      delay > 0.0f ? _clock.time + delay : -std::numeric_limits<double>::infinity();
+  const double at = delay > 0.0f ? _clock.time + delay : -std::numeric_limits<double>::infinity();
   _delayedDestroys.push_back({Handle<Node>(&node), at});
 }
 
@@ -268,7 +273,9 @@ void Engine::RegisterScene(std::string name, SceneBuilder builder) {
   _scenes[std::move(name)] = std::move(builder);
 }
 
-bool Engine::HasScene(std::string_view name) const { return _scenes.find(name) != _scenes.end(); }
+bool Engine::HasScene(std::string_view name) const {
+  return _scenes.find(name) != _scenes.end();
+}
 
 std::shared_ptr<SceneLoad> Engine::LoadSceneAsync(std::string_view name) {
   auto load = std::make_shared<SceneLoad>();
@@ -350,7 +357,8 @@ void Engine::RunFrame(double realDeltaSeconds) {
   _inFrame = true;
   ApplyPendingSceneLoad();
   const int steps = StepFrame(_clock, realDeltaSeconds, _settings);
-  for (Subsystem* subsystem : std::vector<Subsystem*>(_subsystemOrder)) subsystem->BeginFrame(*this);
+  for (Subsystem* subsystem : std::vector<Subsystem*>(_subsystemOrder))
+    subsystem->BeginFrame(*this);
   for (int step = 0; step < steps; ++step) RunFixedStep();
 
   FlushStarts();
@@ -362,7 +370,8 @@ void Engine::RunFrame(double realDeltaSeconds) {
     }
   }
   TickRoutines(Routine::Phase::AFTER_UPDATE);
-  for (Subsystem* subsystem : std::vector<Subsystem*>(_subsystemOrder)) subsystem->AfterUpdate(*this);
+  for (Subsystem* subsystem : std::vector<Subsystem*>(_subsystemOrder))
+    subsystem->AfterUpdate(*this);
   count = _components.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* component = _components[i];

@@ -22,9 +22,15 @@ spdlog::logger& Logger() {
 
 }  // namespace
 
-void Log::SetDebugEnabled(bool enabled) { debugEnabled = enabled; }
-bool Log::DebugEnabled() { return debugEnabled || verbose || activeCapture != nullptr; }
-void Log::SetVerbose(bool enabled) { verbose = enabled; }
+void Log::SetDebugEnabled(bool enabled) {
+  debugEnabled = enabled;
+}
+bool Log::DebugEnabled() {
+  return debugEnabled || verbose || activeCapture != nullptr;
+}
+void Log::SetVerbose(bool enabled) {
+  verbose = enabled;
+}
 
 void Log::Write(Level level, std::string_view text) {
   if (activeCapture != nullptr) {
@@ -47,8 +53,12 @@ void Log::Write(Level level, std::string_view text) {
   }
 }
 
-LogCapture::LogCapture() : _previous(activeCapture) { activeCapture = this; }
-LogCapture::~LogCapture() { activeCapture = _previous; }
+LogCapture::LogCapture() : _previous(activeCapture) {
+  activeCapture = this;
+}
+LogCapture::~LogCapture() {
+  activeCapture = _previous;
+}
 void LogCapture::Append(std::string_view line) {
   _text.append(line);
   _text.push_back('\n');

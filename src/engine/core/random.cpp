@@ -9,7 +9,9 @@ Random& Random::Shared() {
   return shared;
 }
 
-void Random::Seed(std::uint32_t seed) { _generator.seed(seed); }
+void Random::Seed(std::uint32_t seed) {
+  _generator.seed(seed);
+}
 
 int Random::Range(int min, int max) {
   if (min > max) std::swap(min, max);
@@ -19,7 +21,8 @@ int Random::Range(int min, int max) {
 
 float Random::Value() {
   // mt19937 yields every 32-bit value, so dividing by its maximum reaches 1 exactly.
-  return static_cast<float>(static_cast<double>(_generator()) / static_cast<double>(std::mt19937::max()));
+  return static_cast<float>(static_cast<double>(_generator()) /
+                            static_cast<double>(std::mt19937::max()));
 }
 
 float Random::Range(float min, float max) {

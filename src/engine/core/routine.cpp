@@ -5,7 +5,9 @@
 namespace engine {
 namespace {
 
-std::int64_t CurrentFrame() { return Engine::Current().Clock().frameCount; }
+std::int64_t CurrentFrame() {
+  return Engine::Current().Clock().frameCount;
+}
 
 }  // namespace
 
@@ -36,7 +38,9 @@ bool Routine::Begin() {
   return _handle.done();
 }
 
-bool Routine::Tick(Phase phase) { return !_handle || TickHandle(_handle, phase); }
+bool Routine::Tick(Phase phase) {
+  return !_handle || TickHandle(_handle, phase);
+}
 
 bool Routine::WaitIsOver(promise_type& promise, Phase phase) {
   const Engine& engine = Engine::Current();

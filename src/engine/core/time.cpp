@@ -29,8 +29,12 @@ double Time::time() {
   const Engine& engine = Engine::Current();
   return engine.InFixedStep() ? engine.Clock().fixedTime : engine.Clock().time;
 }
-double Time::unscaledTime() { return Engine::Current().Clock().unscaledTime; }
-double Time::realtimeSinceStartup() { return Engine::Current().Clock().realtime; }
+double Time::unscaledTime() {
+  return Engine::Current().Clock().unscaledTime;
+}
+double Time::realtimeSinceStartup() {
+  return Engine::Current().Clock().realtime;
+}
 float Time::deltaTime() {
   const Engine& engine = Engine::Current();
   return static_cast<float>(engine.InFixedStep() ? engine.StepSettings().fixedDeltaTime
@@ -42,10 +46,14 @@ float Time::unscaledDeltaTime() {
 float Time::fixedDeltaTime() {
   return static_cast<float>(Engine::Current().StepSettings().fixedDeltaTime);
 }
-float Time::timeScale() { return static_cast<float>(Engine::Current().StepSettings().timeScale); }
+float Time::timeScale() {
+  return static_cast<float>(Engine::Current().StepSettings().timeScale);
+}
 void Time::SetTimeScale(float scale) {
   Engine::Current().MutableStepSettings().timeScale = std::max(0.0f, scale);
 }
-std::int64_t Time::frameCount() { return Engine::Current().Clock().frameCount; }
+std::int64_t Time::frameCount() {
+  return Engine::Current().Clock().frameCount;
+}
 
 }  // namespace engine

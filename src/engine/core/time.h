@@ -9,11 +9,11 @@ inline constexpr double TIME_TOLERANCE = 1e-6;
 
 // The clock a frame is stepped with; FrameStepper advances it and nothing else writes it.
 struct FrameClock {
-  double time = 0.0;           // game time, scaled
-  double fixedTime = 0.0;      // game time of the last fixed step
-  double unscaledTime = 0.0;   // time since start, unscaled, clamped per frame like game time
-  double realtime = 0.0;       // real time since start-up, never clamped
-  double deltaTime = 0.0;      // scaled duration of the current frame
+  double time = 0.0;          // game time, scaled
+  double fixedTime = 0.0;     // game time of the last fixed step
+  double unscaledTime = 0.0;  // time since start, unscaled, clamped per frame like game time
+  double realtime = 0.0;      // real time since start-up, never clamped
+  double deltaTime = 0.0;     // scaled duration of the current frame
   double unscaledDeltaTime = 0.0;
   std::int64_t frameCount = 0;
 };

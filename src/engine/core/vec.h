@@ -45,8 +45,14 @@ struct Vec3 {
   float Length() const { return std::sqrt(x * x + y * y + z * z); }
 };
 
-inline float Distance(Vec3 a, Vec3 b) { return (a - b).Length(); }
-inline float Distance(Vec2 a, Vec2 b) { return (a - b).Length(); }
-inline constexpr Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
+inline float Distance(Vec3 a, Vec3 b) {
+  return (a - b).Length();
+}
+inline float Distance(Vec2 a, Vec2 b) {
+  return (a - b).Length();
+}
+inline constexpr Vec3 Lerp(Vec3 a, Vec3 b, float t) {
+  return a + (b - a) * t;
+}
 
 }  // namespace engine
