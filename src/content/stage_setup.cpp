@@ -25,7 +25,7 @@ constexpr SetupParts SETUP_PARTS[STAGE_SETUP_COUNT] = {
     {MakeTheme0, MakeSecretPath0, {}},
     {MakeTheme1, MakeSecretPath1, {1.0f, 0.82f, 0.62f, 1.0f}},
     {MakeTheme2, MakeSecretPath2, {0.48f, 0.54f, 0.78f, 1.0f}},
-    {MakeTheme3, MakeSecretPath3, {0.75f, 0.85f, 1.0f, 1.0f}},
+    {MakeTheme3, MakeSecretPath3, {0.68f, 0.80f, 1.0f, 1.0f}},
 };
 
 }  // namespace

@@ -109,8 +109,8 @@ constexpr DecorationArt DUSK_DECORATIONS[] = {
 };
 constexpr engine::Color SAND{1.0f, 0.80f, 0.55f, 1.0f};
 
-// Set-up 2, night: the day's country in moonlit blues under a dark sky, the trees in front of
-// the hills at a different height, dim clouds.
+// Set-up 2, night: the day's country in moonlit blues under a dark sky, the woods
+// behind the hills rather than before them, dim clouds.
 constexpr engine::Color NIGHT_SKY{0.05f, 0.07f, 0.18f, 1.0f};
 constexpr engine::Color MOONLIGHT{0.42f, 0.48f, 0.72f, 1.0f};
 constexpr LayerArt NIGHT_LAYERS[] = {
