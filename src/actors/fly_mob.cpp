@@ -60,11 +60,7 @@ void FlyMob::OnEnterBornState() {
 void FlyMob::onEnterAliveStateFirstTime() {
   // Born where the hero took the treasure: a hero still inside it when it turns live is touched
   // now, as a touch only counts when it begins while the boss is live.
-  for (engine::Collider2D* collider : GetNode().GetComponents<engine::Collider2D>()) {
-    if (!collider->Enabled()) continue;
-    collider->SetEnabled(false);
-    collider->SetEnabled(true);
-  }
+  restartContacts();
   const int skillCount = static_cast<int>(_Skills.size());
   const int chosen = engine::Random::Shared().Range(0, skillCount);
   StartFollowHero(HeroActor::ActiveHero(), 0.0f);

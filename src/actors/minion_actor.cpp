@@ -37,11 +37,3 @@ void MinionActor::onEnterAliveStateFirstTime() {
     movement->MoveToTargetPosition(_targetPosition);
   }
 }
-
-void MinionActor::restartContacts() {
-  for (engine::Collider2D* collider : GetNode().GetComponents<engine::Collider2D>()) {
-    if (!collider->Enabled()) continue;
-    collider->SetEnabled(false);
-    collider->SetEnabled(true);
-  }
-}

@@ -38,8 +38,6 @@ class MinionActor : public MobActor {
   void onEnterAliveStateFirstTime() override;
 
  private:
-  void restartContacts();
-
   float _speed = 0.0f;
   engine::Vec3 _targetPosition;
 };

@@ -10,6 +10,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/node.h"
 #include "engine/core/random.h"
+#include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "world/actor_factory.h"
 
@@ -150,4 +151,10 @@ Actor* MobActor::spawnBonusAtPosition(ActorType pickupType, engine::Vec3 positio
     body->AddRelativeForce(direction * (forceScale * BONUS_FORCE));
   }
   return bonus;
+}
+
+void MobActor::restartContacts() {
+  for (engine::Collider2D* collider : GetNode().GetComponents<engine::Collider2D>()) {
+    collider->RestartContacts();
+  }
 }

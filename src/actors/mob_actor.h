@@ -56,6 +56,9 @@ class MobActor : public Actor, public IVekEventObserverEx {
  protected:
   // Runs on the first entry into ALIVE only, not on a return after a freeze.
   virtual void onEnterAliveStateFirstTime() {}
+  // A touch only counts when it begins while the mob is live: restarting the contacts of the
+  // node's colliders on coming alive reaches a hero who was already inside it.
+  void restartContacts();
   virtual std::unique_ptr<ActorState> createPrepareToDeadState();
   virtual void OnEnterPrepareToDeadState() {}
   virtual void OnExitPrepareToDeadState() {}

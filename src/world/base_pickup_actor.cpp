@@ -39,8 +39,7 @@ void BasePickupActor::OnEnterAliveState() {
   if (!_collider) return;
   // A hero already overlapping the pickup while it was being born touched a state that takes
   // no contacts; switching the collider off and on begins that touch again, now that it counts.
-  _collider->SetEnabled(false);
-  _collider->SetEnabled(true);
+  _collider->RestartContacts();
 }
 
 void BasePickupActor::OnEnterDeadState() {

@@ -40,6 +40,14 @@ class Collider2D : public Component {
   float Bounciness() const { return _bounciness; }
   void SetBounciness(float bounciness);
 
+  // Ends every contact of an enabled collider and begins again those still overlapping, so a
+  // touch that began while the other side was not listening is reported anew.
+  void RestartContacts() {
+    if (!Enabled()) return;
+    SetEnabled(false);
+    SetEnabled(true);
+  }
+
   // The body this collider moves with, or null when it is static or disabled.
   Rigidbody2D* AttachedRigidbody() const;
 
