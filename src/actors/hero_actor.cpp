@@ -253,6 +253,9 @@ void HeroActor::OnEnterDeadState() {
   if (engine::Animator* animator = _bodyAnimator.Get()) {
     // Game time stops on the hero's death; the death animation still plays.
     animator->SetUpdateMode(engine::AnimatorUpdateMode::UNSCALED_TIME);
+    // An air jump pressed in the step of the hit would leave its trigger pending, and the jump's
+    // any-state transition would then take the hero out of its death before it could end.
+    animator->ResetTrigger(ANIMATOR_STATE_PAR_DOUBLE_JUMP);
     animator->SetTrigger(ANIMATOR_STATE_PAR_DEAD);
   }
   PlaySound(SoundEnum::GAMEPLAY_HERO_DIE_05);

@@ -358,6 +358,20 @@ TEST_F(HeroTest, DiesPlaysItsDeathInRealTimeAndIsRevivedInvincible) {
   EXPECT_EQ(hero->Life(), 0);
 }
 
+TEST_F(HeroTest, AnAirJumpInTheStepOfTheFatalHitStillLetsTheDeathEnd) {
+  HeroEventLog events;
+  MobStub& shadow = AddMob(ActorType::SHADOW, true);
+  // The air jump and the hit land in the same step.
+  shadow.GetNode().SetPosition(hero->GetNode().Position() + engine::Vec3{0.0f, 0.5f, 0.0f});
+  BodyAnimator().SetTrigger(HeroActor::ANIMATOR_STATE_PAR_DOUBLE_JUMP);
+  Steps();
+  ASSERT_EQ(hero->Life(), 0);
+  engine::Time::SetTimeScale(0.0f);
+  EXPECT_TRUE(StepUntil([&] { return events.Saw("Event.Hero.Dead.Done"); }, 200))
+      << "the death animation was cut short by the pending jump";
+  engine::Time::SetTimeScale(1.0f);
+}
+
 TEST_F(HeroTest, APowerUpTransformsAddsALifeAndGivesTwoSecondsOfInvincibility) {
   HeroEventLog events;
   hero->PowerUp(3);
