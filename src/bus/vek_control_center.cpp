@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bus/scope_exit.h"
 #include "engine/core/log.h"
 
 std::unique_ptr<VekControlCenter> VekControlCenter::_instance;
@@ -84,14 +85,21 @@ void VekControlCenter::processEvent(const std::string& eventName, const std::any
     return;
   }
   ++_inProcessingEvents;
-  // The list cannot change while a delivery is in progress: changes are queued.
-  const auto& observers = getEventObserverList(eventName);
-  for (std::size_t i = 0; i < observers.size(); ++i) {
-    VekEvent event(eventName, body);
-    if (!observers[i]->OnEvent(event)) break;
+  {
+    // Also when an observer's failure propagates: the count comes down and the table changes
+    // asked for so far are applied, so the bus neither queues registrations for ever nor keeps
+    // calling an observer that asked to leave.
+    ScopeExit delivered([this] {
+      --_inProcessingEvents;
+      processPendingRequests();
+    });
+    // The list cannot change while a delivery is in progress: changes are queued.
+    const auto& observers = getEventObserverList(eventName);
+    for (std::size_t i = 0; i < observers.size(); ++i) {
+      VekEvent event(eventName, body);
+      if (!observers[i]->OnEvent(event)) break;
+    }
   }
-  --_inProcessingEvents;
-  processPendingRequests();
   runPendingCommandsOnEvent(eventName);
   sendPendingEvents(cmdLevel);
 }

@@ -1,5 +1,7 @@
 #include "bus/vek_simple_command.h"
 
+#include "bus/scope_exit.h"
+
 VekSimpleCommand::VekSimpleCommand(std::string name, std::function<void()> action,
                                    std::optional<std::string> closure)
     : _execution(std::move(action)), _closure(std::move(closure)), _name(std::move(name)) {}
@@ -10,8 +12,9 @@ bool VekSimpleCommand::ExecuteInCommandCenter(IVekCommandCenter& commandCenter) 
     std::function<void()> action = std::move(_execution);
     _execution = nullptr;
     commandCenter.BeginProcessingCommand(_name);
+    // Also when the action fails: events fired later must not be held for a step that is over.
+    ScopeExit ended([&] { commandCenter.EndProcessingCommand(_name); });
     action();
-    commandCenter.EndProcessingCommand(_name);
   }
   _closed = !NeedsClosure();
   return _closed;
