@@ -1,8 +1,11 @@
 #include <CLI/CLI.hpp>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
+#include <random>
 #include <string>
 #include <thread>
 #include <utility>
@@ -10,6 +13,7 @@
 #include "bot/autoplay_session.h"
 #include "bot/autoplay_speed.h"
 #include "content/game_launcher.h"
+#include "content/offered_stages.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/asset_paths.h"
 #include "engine/core/engine.h"
@@ -65,7 +69,7 @@ int RunHeadless(engine::Engine& engine, const CommandLine& options) {
   // Without a frame limit a headless run plays until the game asks to quit.
   const auto wallStart = std::chrono::steady_clock::now();
   int frame = 0;
-  while (options.frames <= 0 || frame < options.frames) {
+  while (options.frames == 0 || frame < options.frames) {
     engine.RunFrame(HEADLESS_FRAME_SECONDS);
     ++frame;
     if (engine.QuitRequested()) break;
@@ -89,7 +93,7 @@ int RunWindow(engine::Engine& engine, const CommandLine& options) {
   ReportScreenSize(renderer);
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
-  for (int frame = 0; options.frames <= 0 || frame < options.frames; ++frame) {
+  for (int frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
     const auto now = Clock::now();
     engine.RunFrame(std::chrono::duration<double>(now - last).count());
     last = now;
@@ -108,9 +112,15 @@ int main(int argc, char** argv) {
   bool showVersion = false;
   app.add_flag("--headless", options.launch.headless, "Run without a window, on a simulated clock");
   app.add_option("--frames", options.frames, "Stop after this many frames")
-      ->check(CLI::NonNegativeNumber);
+      ->check(CLI::Range(1, std::numeric_limits<int>::max()));
   app.add_option("--seed", options.seed, "Seed of the game's random generator");
-  app.add_option("--data-dir", options.dataDir, "Folder for saved data (default: XDG data home)");
+  app.add_option("--data-dir", options.dataDir, "Folder for saved data (default: XDG data home)")
+      ->check(CLI::Validator(
+          [](const std::string& folder) {
+            return folder.empty() ? std::string("the data folder must not be empty")
+                                  : std::string();
+          },
+          "FOLDER"));
   auto* headless = app.get_option("--headless");
   app.add_option("--screenshot", options.screenshot,
                  "Draw the frames offscreen and save the last one as PNG")
@@ -118,7 +128,15 @@ int main(int argc, char** argv) {
   app.add_option("--assets", options.assets, "Folder of the game's data and art")
       ->check(CLI::ExistingDirectory);
   app.add_option("--level", options.level, "Start straight in this stage")
-      ->check(CLI::NonNegativeNumber);
+      ->check(CLI::Validator(
+          [](const std::string& text) {
+            int level = 0;
+            if (CLI::detail::lexical_cast(text, level) && IsOfferedStage(level)) {
+              return std::string();
+            }
+            return "there is no stage " + text + "; the stages are " + OfferedStageList();
+          },
+          "STAGE"));
   app.add_option("--lang", options.language, "Device language the game sees: zh, zh-tw or en");
   app.add_flag("--no-ads", options.launch.noAds, "Never load an advert");
   app.add_flag("--no-analytics", options.launch.noAnalytics, "Write no analytics lines");
@@ -132,7 +150,16 @@ int main(int argc, char** argv) {
       ->needs(autoplay);
   app.add_option("--run-seconds", options.runSeconds,
                  "Game seconds after which a bot run the hero survives ends (default 120)")
-      ->check(CLI::PositiveNumber)
+      ->check(CLI::Validator(
+          [](const std::string& text) {
+            float seconds = 0.0f;
+            if (CLI::detail::lexical_cast(text, seconds) && std::isfinite(seconds) &&
+                seconds > 0.0f) {
+              return std::string();
+            }
+            return "the run's seconds must be a positive number, not " + text;
+          },
+          "SECONDS"))
       ->needs(autoplay);
   app.add_flag("--verbose", options.verbose, "Print debug lines");
   app.add_flag("--version", showVersion, "Print the version and exit");
@@ -156,7 +183,10 @@ int main(int argc, char** argv) {
   engine::Log::SetVerbose(options.verbose);
   // Players see warnings and errors only; the start-up switches debug lines off in any case.
   engine::Log::SetDebugEnabled(false);
-  if (app.count("--seed") > 0) engine::Random::Shared().Seed(options.seed);
+  // Each launch plays a game of its own; --seed repeats one exactly.
+  if (app.count("--seed") == 0) options.seed = std::random_device{}();
+  engine::Random::Shared().Seed(options.seed);
+  engine::Log::Debug("Random seed: {0}", options.seed);
   if (!options.language.empty() && !engine::Device::SetLanguageOverride(options.language)) {
     std::fprintf(stderr, "drellin: unknown language \"%s\" (use zh, zh-tw or en)\n",
                  options.language.c_str());
@@ -201,6 +231,11 @@ int main(int argc, char** argv) {
     }
     status = options.launch.headless ? RunHeadless(engine, options) : RunWindow(engine, options);
     if (bot != nullptr && bot->Failed()) status = 1;
+    // A stuck run is an error of the game, told apart from a failed start.
+    if (bot != nullptr && status == 0 && bot->StuckRuns() > 0) {
+      std::fprintf(stderr, "drellin: %d run(s) got stuck\n", bot->StuckRuns());
+      status = 3;
+    }
   }
   FinishLaunch();
   return status;

@@ -4,9 +4,11 @@
 #include <utility>
 
 #include "actors/hero_actor.h"
+#include "app/game_application.h"
 #include "bot/bot_world_view.h"
 #include "bus/event_names.h"
 #include "bus/vek_control_center.h"
+#include "data/game_data.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/node.h"
@@ -21,10 +23,13 @@ namespace {
 // before the next run is asked for.
 constexpr std::int64_t DECIDE_FRAMES = 30;
 constexpr std::int64_t RESULT_FRAMES = 30;
-// With nothing finishing the run by then after the death animation, the bot ends it itself.
+// The result screen not reached by then after the death animation: the run is stuck.
 constexpr std::int64_t FLOW_WAIT_FRAMES = 300;
-// A death whose animation never reports its end.
+// A death whose animation (under a second) never reports its end: the run is stuck.
 constexpr std::int64_t DEATH_WAIT_FRAMES = 600;
+// Frames a live run may take beyond one game second per 60 frames before its world counts as
+// stopped: a pause panel left open, game time frozen.
+constexpr std::int64_t STALL_FRAMES = 600;
 // Loading the next run takes a few frames; this many means it is not coming.
 constexpr std::int64_t NEW_RUN_WAIT_FRAMES = 900;
 
@@ -152,8 +157,14 @@ void AutoplaySession::play() {
   if (engine::Time::time() - _runStartTime >= _options.runSeconds) {
     _report.lifetimeSeconds = engine::Time::time() - _runStartTime;
     _keyboard.ReleaseAll(input);
-    endRun(RunReport::End::FRAMES);
-    askForNextRun(RunReport::End::FRAMES);
+    leaveRun(RunReport::End::FRAMES);
+    return;
+  }
+  if (_framesInPhase > static_cast<std::int64_t>(_options.runSeconds * 60.0f) + STALL_FRAMES) {
+    engine::Log::Error("Autoplay: run {0}: game time stopped with the hero alive",
+                       _runsReported + 1);
+    _keyboard.ReleaseAll(input);
+    leaveRun(RunReport::End::STUCK);
     return;
   }
   const BotWorldView view = BotWorldView::Read(engine);
@@ -164,8 +175,8 @@ void AutoplaySession::followDeath() {
   readCounter();
   if (!_deadDone) {
     if (_framesInPhase > DEATH_WAIT_FRAMES) {
-      endRun(RunReport::End::DEAD);
-      askForNextRun(RunReport::End::DEAD);
+      engine::Log::Error("Autoplay: run {0}: the hero's death never ended", _runsReported + 1);
+      leaveRun(RunReport::End::STUCK);
     }
     return;
   }
@@ -184,14 +195,23 @@ void AutoplaySession::followDeath() {
     VekControlCenter::Instance().FireEvent(UIEvents::EVENT_NO_RETRY);
   }
   if (sinceDeadDone >= FLOW_WAIT_FRAMES) {
-    endRun(RunReport::End::DEAD);
-    askForNextRun(RunReport::End::DEAD);
+    engine::Log::Error("Autoplay: run {0}: no result screen after the death", _runsReported + 1);
+    leaveRun(RunReport::End::STUCK);
   }
+}
+
+void AutoplaySession::leaveRun(RunReport::End end) {
+  askForNextRun(end);
+  endRun(end);
 }
 
 void AutoplaySession::endRun(RunReport::End end) {
   _report.run = ++_runsReported;
   _report.end = end;
+  if (end == RunReport::End::STUCK) ++_stuckRuns;
+  if (const GameApplication* app = GameApplication::Instance()) {
+    _report.money = app->CurrentAccount().Inventory().Money;
+  }
   if (_options.writeLine) _options.writeLine(_report.ToJsonLine());
   _phase = Phase::WAITING_FOR_RUN;
   _framesInPhase = 0;
@@ -203,6 +223,7 @@ void AutoplaySession::endRun(RunReport::End end) {
 
 void AutoplaySession::askForNextRun(RunReport::End end) {
   if (_phase == Phase::DONE) return;
+  // Leaving from the pause panel banks the run; the last one too, so no score is lost.
   const std::string_view replay =
       end == RunReport::End::DEAD ? UIEvents::EVENT_REPLAY : UIEvents::EVENT_REPLAY_ON_PAUSE;
   if (heard(replay)) {

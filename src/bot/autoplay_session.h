@@ -35,8 +35,9 @@ struct AutoplayOptions {
 // ("Event.UI.No.Retry", so every run is one life and runs compare), waits for the result screen and
 // asks for the next run with "Event.UI.Replay"; a run whose time is up is left as from the pause
 // panel
-// ("Event.UI.Replay.On.Pause"). Where no part of the game hears those events yet, the bot ends
-// the run itself after a short wait and starts the next with "Command.Game.PlayGame".
+// ("Event.UI.Replay.On.Pause"), which banks its score, the last run's too. A watchdog reports a
+// run whose death never ends, whose result never comes or whose world stops as "stuck", leaves
+// it the same way and goes on with the next.
 class AutoplaySession : public engine::Component, public IVekEventObserverEx {
  public:
   explicit AutoplaySession(AutoplayOptions options);
@@ -47,6 +48,8 @@ class AutoplaySession : public engine::Component, public IVekEventObserverEx {
   std::int32_t RunsReported() const { return _runsReported; }
   // No new run began in time after the bot asked for one; the engine was asked to quit.
   bool Failed() const { return _failed; }
+  // Runs reported as stuck.
+  std::int32_t StuckRuns() const { return _stuckRuns; }
 
   void Update() override;
   void OnEnable() override;
@@ -62,6 +65,8 @@ class AutoplaySession : public engine::Component, public IVekEventObserverEx {
   void followDeath();
   void startRun(HeroActor& hero, GameCounter& counter);
   void readCounter();
+  // Leaves a run whose hero is alive or stuck as the pause panel does, banking its score.
+  void leaveRun(RunReport::End end);
   void endRun(RunReport::End end);
   void askForNextRun(RunReport::End end);
 
@@ -80,6 +85,7 @@ class AutoplaySession : public engine::Component, public IVekEventObserverEx {
   bool _retryDeclined = false;
   std::int64_t _finishedFrame = -1;
   std::int32_t _runsReported = 0;
+  std::int32_t _stuckRuns = 0;
   bool _failed = false;
   std::vector<std::string> _interestedEvents;
 };

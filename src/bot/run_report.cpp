@@ -23,6 +23,7 @@ std::string RunReport::ToJsonLine() const {
   line["shadows"] = shadows;
   line["lifetime_s"] = roundToHundredths(lifetimeSeconds);
   line["frames"] = frames;
-  line["end"] = end == End::DEAD ? "dead" : "frames";
+  line["end"] = end == End::DEAD ? "dead" : end == End::FRAMES ? "frames" : "stuck";
+  line["money"] = money;
   return line.dump();
 }

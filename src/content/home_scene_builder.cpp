@@ -8,6 +8,7 @@
 
 #include "app/home_scene.h"
 #include "content/hero_catalogue.h"
+#include "content/offered_stages.h"
 #include "content/screen_widgets.h"
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
@@ -84,23 +85,6 @@ void buildHomeScreen(engine::Node& root, HomeScene& scene) {
   scene._activeHomeUI = &screen;
 }
 
-struct StageEntry {
-  std::int32_t id;
-  const char* english;
-  const char* chinese;
-};
-
-// Normal stages on the upper row, their hard versions below them.
-constexpr std::array<StageEntry, 8> STAGES{{
-    {0, "Stage 1", "第一关"},
-    {2, "Stage 2", "第二关"},
-    {4, "Stage 3", "第三关"},
-    {99, "Surprise", "随机关卡"},
-    {1, "Stage 1 Hard", "第一关 困难"},
-    {3, "Stage 2 Hard", "第二关 困难"},
-    {5, "Stage 3 Hard", "第三关 困难"},
-    {100, "Winter", "冬日关卡"},
-}};
 constexpr int STAGE_COLUMNS = 4;
 constexpr engine::Vec2 STAGE_CELL_SIZE{210.0f, 190.0f};
 constexpr float STAGE_CELL_GAP = 20.0f;
@@ -157,8 +141,8 @@ void buildStageSelect(engine::Node& root, HomeScene& scene) {
   engine::Node& grid =
       W::Widget(window, "Stages", {0.5f, 0.0f}, {gridWidth, 2 * STAGE_CELL_SIZE.y + STAGE_CELL_GAP},
                 {0.0f, 100.0f}, {0.5f, 0.0f});
-  for (std::size_t i = 0; i < STAGES.size(); ++i) {
-    screen._Stages.push_back(buildStageItem(grid, STAGES[i], static_cast<int>(i)));
+  for (std::size_t i = 0; i < OFFERED_STAGES.size(); ++i) {
+    screen._Stages.push_back(buildStageItem(grid, OFFERED_STAGES[i], static_cast<int>(i)));
   }
   screen.StaticBindUIComponents();
   root.SetActive(false);

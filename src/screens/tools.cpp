@@ -10,7 +10,7 @@ engine::Image Tools::CaptureScreenshot2(const engine::PixelRect& rect, bool save
   if (!save || image.Empty()) return image;
   const auto folder = engine::Device::PersistentDataPath();
   if (!folder) {
-    engine::Log::Warning("Screenshot not saved: there is no data folder");
+    engine::Log::Error("Screenshot not saved: there is no data folder");
     return image;
   }
   const auto path = *folder / SCREENSHOT_FILE_NAME;

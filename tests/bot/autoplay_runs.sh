@@ -18,7 +18,7 @@ first="$(play first)"
 for run in 1 2; do
   line="$(sed -n "${run}p" <<<"$first")"
   pattern='^\{"run":'"$run"',"level":0,"seed":7,"score":[0-9]+,"coins":[0-9]+,"shadows":[0-9]+,'
-  pattern+='"lifetime_s":[0-9.]+,"frames":[0-9]+,"end":"(dead|frames)"\}$'
+  pattern+='"lifetime_s":[0-9.]+,"frames":[0-9]+,"end":"(dead|frames)","money":[0-9]+\}$'
   grep -Eq "$pattern" <<<"$line" || { echo "run $run: unexpected line: $line"; exit 1; }
 done
 grep -Eq '^\{"simulated_s":[0-9.]+,"wall_s":[0-9.]+,"simulated_per_wall_s":[0-9.]+\}$' \

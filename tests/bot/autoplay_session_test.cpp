@@ -6,16 +6,20 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "actors/hero_actor.h"
+#include "app/game_application.h"
 #include "bus/vek_control_center.h"
 #include "content/game_launcher.h"
 #include "content/hero_template.h"
 #include "content/stage_setup.h"
+#include "data/game_data.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
@@ -87,7 +91,11 @@ TEST_F(AutoplaySessionTest, TheBotLeavesTheStartRowKeepsRunningAndReportsTheRun)
   double leftStartRowAt = -1.0;
   int aliveFrames = 0;
   int movingFrames = 0;
+  std::optional<std::int64_t> moneyBefore;
   PlayUntilQuit(60 * 40, [&] {
+    if (const GameApplication* app = GameApplication::Instance(); app && !moneyBefore) {
+      moneyBefore = app->CurrentAccount().Inventory().Money;
+    }
     HeroActor* hero = HeroActor::ActiveHero();
     if (hero == nullptr || !hero->IsAlive()) return;
     ++aliveFrames;
@@ -109,8 +117,8 @@ TEST_F(AutoplaySessionTest, TheBotLeavesTheStartRowKeepsRunningAndReportsTheRun)
   EXPECT_FALSE(session.Failed());
   ASSERT_EQ(lines.size(), 1u);
   const auto report = nlohmann::json::parse(lines[0]);
-  for (const char* member :
-       {"run", "level", "seed", "score", "coins", "shadows", "lifetime_s", "frames", "end"}) {
+  for (const char* member : {"run", "level", "seed", "score", "coins", "shadows", "lifetime_s",
+                             "frames", "end", "money"}) {
     EXPECT_TRUE(report.contains(member)) << member;
   }
   EXPECT_EQ(report["run"], 1);
@@ -118,6 +126,9 @@ TEST_F(AutoplaySessionTest, TheBotLeavesTheStartRowKeepsRunningAndReportsTheRun)
   EXPECT_EQ(report["seed"], SEED);
   EXPECT_GE(report["score"].get<int>(), 0);
   EXPECT_GE(report["frames"].get<int>(), aliveFrames);
+  ASSERT_TRUE(moneyBefore);
+  EXPECT_EQ(report["money"].get<std::int64_t>(), *moneyBefore + report["score"].get<int>())
+      << "the session's last run was not banked";
   if (report["end"] == "frames") {
     EXPECT_NEAR(report["lifetime_s"].get<double>(), RUN_SECONDS, 0.05);
   } else {
@@ -154,6 +165,28 @@ TEST_F(AutoplaySessionTest, ADeathEndsTheRunAndTheBotStartsTheNext) {
   EXPECT_GT(first["lifetime_s"].get<double>(), DEATH_AT);
   EXPECT_LT(first["lifetime_s"].get<double>(), DEATH_AT + 1.5);
   EXPECT_EQ(second["run"], 2);
+  EXPECT_EQ(second["money"].get<std::int64_t>() - first["money"].get<std::int64_t>(),
+            second["score"].get<int>());
+}
+
+TEST_F(AutoplaySessionTest, ADeathThatNeverEndsIsReportedStuckAndTheSessionGoesOn) {
+  AutoplaySession& session = Install(2, 6.0f);
+  HeroActor* firstHero = nullptr;
+  PlayUntilQuit(60 * 90, [&] {
+    HeroActor* hero = HeroActor::ActiveHero();
+    if (hero == nullptr || !hero->IsAlive() || firstHero != nullptr) return;
+    firstHero = hero;
+    // Without its animator the death animation never reaches its end.
+    for (auto* animator : hero->GetNode().GetComponentsInChildren<engine::Animator>()) {
+      animator->SetEnabled(false);
+    }
+    hero->Dead();
+  });
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(nlohmann::json::parse(lines[0])["end"], "stuck");
+  EXPECT_NE(nlohmann::json::parse(lines[1])["end"], "stuck");
+  EXPECT_EQ(session.StuckRuns(), 1);
+  EXPECT_FALSE(session.Failed());
 }
 
 }  // namespace

@@ -19,11 +19,14 @@ TEST(RunReportTest, OneCompactLineWithTheMembersInOrder) {
   report.lifetimeSeconds = 12.345678;
   report.frames = 900;
   report.end = RunReport::End::DEAD;
+  report.money = 1042;
   EXPECT_EQ(report.ToJsonLine(),
             R"({"run":3,"level":1,"seed":7,"score":42,"coins":5,"shadows":4,"lifetime_s":12.35,)"
-            R"("frames":900,"end":"dead"})");
+            R"("frames":900,"end":"dead","money":1042})");
   report.end = RunReport::End::FRAMES;
   EXPECT_EQ(nlohmann::json::parse(report.ToJsonLine())["end"], "frames");
+  report.end = RunReport::End::STUCK;
+  EXPECT_EQ(nlohmann::json::parse(report.ToJsonLine())["end"], "stuck");
 }
 
 TEST(RunReportTest, SpeedLineDividesSimulatedByWallTime) {

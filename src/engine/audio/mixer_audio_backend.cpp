@@ -137,7 +137,7 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
     // The next opening tries the real device again.
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     if (!opened) {
-      Log::Warning("No audio output at all ({}); the game stays silent", SDL_GetError());
+      Log::Error("No audio output at all ({}); the game stays silent", SDL_GetError());
       return nullptr;
     }
   }

@@ -45,7 +45,8 @@ void Log::Write(Level level, std::string_view text) {
       if (verbose) Logger().info(text);
       break;
     case Level::WARNING:
-      Logger().warn(text);
+      // Warnings belong to the debug log: a player sees them with --verbose, errors always.
+      if (debugEnabled || verbose) Logger().warn(text);
       break;
     case Level::ERROR:
       Logger().error(text);

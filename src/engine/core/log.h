@@ -8,8 +8,8 @@
 
 namespace engine {
 
-// The engine's debug log. Debug lines can be switched off (start-up does so); warnings and
-// errors always go out.
+// The engine's debug log. Debug lines and warnings can be switched off (start-up does so;
+// --verbose brings them back); errors, the failures a player must hear of, always go out.
 class Log {
  public:
   enum class Level { DEBUG, INFO, WARNING, ERROR };

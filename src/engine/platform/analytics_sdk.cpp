@@ -1,5 +1,6 @@
 #include "engine/platform/analytics_sdk.h"
 
+#include <cerrno>
 #include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -15,6 +16,8 @@ struct SdkState {
   std::filesystem::path folder;
   bool enabled = false;
   bool started = false;
+  // A failing file (a full disk, say) is reported once, not on every line.
+  bool failureReported = false;
 };
 
 SdkState& State() {
@@ -37,8 +40,15 @@ void Append(nlohmann::ordered_json line) {
   std::filesystem::create_directories(State().folder, error);
   const std::filesystem::path path = AnalyticsSdk::FilePath();
   std::ofstream file(path, std::ios::app | std::ios::binary);
-  if (file) file << line.dump() << '\n';
-  if (!file) Log::Warning("Analytics: can't append to [{}]", path.string());
+  // The line only reaches the disk on the flush, which is where a full disk shows.
+  if (file) file << line.dump() << '\n' << std::flush;
+  if (file) {
+    State().failureReported = false;
+  } else if (!State().failureReported) {
+    State().failureReported = true;
+    Log::Error("Analytics: cannot append to {} ({}); the lines already there are kept",
+               path.string(), std::generic_category().message(errno));
+  }
 }
 
 // Every call but Start: only once the SDK runs.

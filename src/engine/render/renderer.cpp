@@ -473,7 +473,7 @@ void Renderer::SetFullscreen(bool fullscreen) {
   if (!_impl->window || fullscreen == _impl->fullscreen) return;
   if (SDL_SetWindowFullscreen(_impl->window.get(),
                               fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-    Log::Warning("Cannot switch fullscreen: {}", SDL_GetError());
+    Log::Error("Cannot switch fullscreen: {}", SDL_GetError());
     return;
   }
   _impl->fullscreen = fullscreen;
@@ -584,7 +584,7 @@ void Renderer::Render(Engine& engine) {
 
   if (input != nullptr && input->GetKeyDown(Key::F12)) {
     if (!_impl->screenshotFolder) {
-      Log::Warning("No screenshot folder is set; the screenshot is not saved");
+      Log::Error("No screenshot folder is set; the screenshot is not saved");
     } else {
       const std::time_t now = std::time(nullptr);
       std::tm local{};

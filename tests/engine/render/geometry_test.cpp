@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "engine/render/camera.h"
@@ -127,6 +131,24 @@ TEST(ScreenshotNameTest, NamesSizeAndLocalTime) {
   time.tm_sec = 9;
   EXPECT_EQ(engine::ScreenshotFileName("/data", 1920, 1080, time).string(),
             "/data/screen_1920x1080_2026-01-05_07-08-09.png");
+}
+
+TEST(ScreenshotNameTest, ShotsWithinOneSecondKeepEachOther) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "drellin-shots-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const std::filesystem::path folder = pattern;
+  std::tm time{};
+  time.tm_year = 2026 - 1900;
+  std::vector<std::string> names;
+  for (int shot = 0; shot < 3; ++shot) {
+    const auto path = engine::ScreenshotFileName(folder, 640, 480, time);
+    std::ofstream(path) << "png";
+    names.push_back(path.filename().string());
+  }
+  std::filesystem::remove_all(folder);
+  EXPECT_EQ(names, (std::vector<std::string>{"screen_640x480_2026-01-00_00-00-00.png",
+                                             "screen_640x480_2026-01-00_00-00-00_2.png",
+                                             "screen_640x480_2026-01-00_00-00-00_3.png"}));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/platform/analytics_sdk.h"
 #include "services/analytics/app_logger.h"
 
@@ -116,6 +117,21 @@ TEST_F(AppLoggerTest, SwitchedOffNothingIsWritten) {
   logger.ScoreEvent(10);
   logger.FinishLevel();
   EXPECT_FALSE(std::filesystem::exists(DataFolder()));
+}
+
+TEST_F(AppLoggerTest, AFullDiskIsReportedOnce) {
+  engine::AnalyticsSdk::Configure(DataFolder(), true);
+  AppLogger& logger = *AppLogger::Instance();
+  logger.initOnce();
+  // /dev/full takes no byte, as a full disk.
+  const auto file = DataFolder() / engine::AnalyticsSdk::FILE_NAME;
+  std::filesystem::remove(file);
+  std::filesystem::create_symlink("/dev/full", file);
+  engine::LogCapture log;
+  logger.ScoreEvent(10);
+  logger.ScoreEvent(11);
+  EXPECT_TRUE(log.Contains("Analytics: cannot append to")) << log.Text();
+  EXPECT_EQ(log.Text().find("Analytics:"), log.Text().rfind("Analytics:")) << "reported once";
 }
 
 TEST(AppLoggerIdTest, IdsFollowTheirFormats) {
