@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "actors/actor_state.h"
-#include "actors/actor_type.h"
 #include "bus/event_names.h"
 #include "engine/core/component.h"
+#include "play/actor_type.h"
 
 namespace engine {
 class Animator;

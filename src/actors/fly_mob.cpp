@@ -2,8 +2,6 @@
 
 #include "actors/hero_actor.h"
 #include "actors/skill.h"
-#include "app/game_application.h"
-#include "app/scene_control.h"
 #include "bus/component_extension.h"
 #include "bus/vek_control_center.h"
 #include "engine/animation/animator.h"
@@ -12,8 +10,9 @@
 #include "engine/core/node.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider2d.h"
+#include "play/game_counter.h"
+#include "play/stage_links.h"
 #include "services/audio/audio_controller.h"
-#include "world/game_counter.h"
 
 namespace {
 
@@ -51,9 +50,7 @@ void FlyMob::OnEnterBornState() {
   MobActor::OnEnterBornState();
   PlaySound(SoundEnum::GAMEPLAY_GHOST_BORN_03);
   if (AudioController* audio = AudioController::Instance()) _saveBGM = audio->CurrentBGM();
-  if (GameApplication* app = GameApplication::Instance()) {
-    if (SceneControl* scene = app->ActiveScene()) scene->PlayBGM(scene->SpecialBGM());
-  }
+  if (const auto& playSpecialBGM = StageLinks::Current().PlaySpecialBGM) playSpecialBGM();
   if (GameCounter* counter = GameCounter::CurrentGame()) counter->AddBoss();
 }
 

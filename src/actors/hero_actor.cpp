@@ -8,10 +8,8 @@
 #include "actors/foot.h"
 #include "actors/game_pad.h"
 #include "actors/move_behaviour.h"
-#include "app/game_application.h"
 #include "bus/component_extension.h"
 #include "bus/vek_control_center.h"
-#include "data/game_data.h"
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -21,11 +19,12 @@
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/camera.h"
+#include "play/camera_shake.h"
+#include "play/data_config.h"
+#include "play/game_counter.h"
+#include "play/sprite_manager.h"
+#include "play/stage_links.h"
 #include "services/audio/audio_controller.h"
-#include "world/camera_control.h"
-#include "world/data_config.h"
-#include "world/game_counter.h"
-#include "world/sprite_manager.h"
 
 namespace {
 
@@ -35,13 +34,13 @@ void PlaySound(SoundEnum sound) {
 
 // The hero the player chose for battle; 0 when no saved data is loaded.
 std::int32_t HeroInBattle() {
-  GameApplication* application = GameApplication::Instance();
-  return application != nullptr ? application->CurrentAccount().Inventory().HeroInBattle : 0;
+  const auto& heroInBattle = StageLinks::Current().HeroInBattle;
+  return heroInBattle ? heroInBattle() : 0;
 }
 
 void ShakeMainCamera(float strength) {
   engine::Camera* camera = engine::Camera::Main();
-  CameraControl* control = camera != nullptr ? camera->GetComponent<CameraControl>() : nullptr;
+  ICameraShake* control = camera != nullptr ? camera->GetComponent<ICameraShake>() : nullptr;
   if (control != nullptr) control->ShakeCamera(strength);
 }
 

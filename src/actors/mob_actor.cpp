@@ -12,7 +12,7 @@
 #include "engine/core/random.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
-#include "world/actor_factory.h"
+#include "play/actor_factory.h"
 
 namespace {
 
@@ -138,7 +138,7 @@ void MobActor::onEnterAnimationDeadDoneState() {
 Actor* MobActor::spawnBonusAtPosition(ActorType pickupType, engine::Vec3 position, float angle,
                                       float forceScale, bool randomAngle) {
   ActorFactory* factory = ActorFactory::Instance();
-  Actor* bonus = factory != nullptr ? factory->CreateActor(pickupType) : nullptr;
+  Actor* bonus = factory != nullptr ? factory->CreateActor<Actor>(pickupType) : nullptr;
   if (bonus == nullptr) return nullptr;
   engine::Node& node = bonus->GetNode();
   node.SetPosition(position);

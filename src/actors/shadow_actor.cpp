@@ -14,8 +14,8 @@
 #include "engine/core/sprite_renderer.h"
 #include "engine/tween/shake_tween.h"
 #include "engine/tween/tweens.h"
+#include "play/sprite_manager.h"
 #include "services/audio/audio_controller.h"
-#include "world/sprite_manager.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene_template.h"
 #include "engine/tween/tween_ref.h"
-#include "world/game_counter.h"
+#include "play/game_counter.h"
 
 namespace engine {
 class Animator;

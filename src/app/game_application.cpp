@@ -4,7 +4,6 @@
 #include "app/game_play_commands.h"
 #include "app/scene_control.h"
 #include "bus/vek_control_center.h"
-#include "data/game_configs.h"
 #include "data/game_data.h"
 #include "data/value_encrypt_manager.h"
 #include "engine/audio/audio_listener.h"
@@ -16,6 +15,7 @@
 #include "services/quality/quality_manager.h"
 #include "services/replay/replay_service.h"
 #include "services/settings/build_settings.h"
+#include "services/settings/game_configs.h"
 
 namespace {
 constexpr int TARGET_FRAME_RATE = 60;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "actors/hero_actor.h"
+#include "actors/mob_group.h"
 #include "app/game_application.h"
 #include "bus/component_extension.h"
 #include "bus/event_names.h"
@@ -15,15 +16,15 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/tween/tweens.h"
+#include "play/actor_factory.h"
+#include "play/game_counter.h"
 #include "services/adverts/ads_manager.h"
 #include "services/analytics/app_logger.h"
 #include "services/audio/audio_controller.h"
 #include "services/replay/replay_service.h"
 #include "ui/ui_base.h"
 #include "ui/ui_utils.h"
-#include "world/actor_factory.h"
-#include "world/game_counter.h"
-#include "world/platform_builder.h"
+#include "world/level/platform_builder.h"
 
 GameScene::GameScene() {
   _interestedEvents = {
@@ -159,7 +160,7 @@ void GameScene::initStage(std::int32_t level) {
   _activeSceneSetup._SecretPath->SetActive(true);
 
   if (_hardMode) {
-    if (ActorFactory* factory = ActorFactory::Instance()) factory->CreateMobGroup(-1);
+    if (ActorFactory* factory = ActorFactory::Instance()) factory->CreateMobGroup<MobGroup>(-1);
   }
 
   AppLogger& logger = *AppLogger::Instance();

@@ -7,6 +7,7 @@
 #include "app/scene_control.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_template.h"
+#include "ui/i_game_play_control.h"
 
 namespace engine {
 class Node;
@@ -34,7 +35,7 @@ struct ActiveSceneSetup {
 // patrolling mob group), creates the hero, picks the music and starts recording; then it drives
 // the run from the bus: pause and resume, the hero's death, the one retry (paid with coins or
 // with an advert), the end of the run with its result screen, and leaving the scene.
-class GameScene : public SceneControl {
+class GameScene : public SceneControl, public IGamePlayControl {
  public:
   static constexpr std::string_view SceneName = "Game";
 
@@ -55,15 +56,15 @@ class GameScene : public SceneControl {
   std::string_view SCENE_TYPE() const override { return SceneName; }
 
   // Stops the world (time scale 0): physics, actors and every game-time delay.
-  void PauseGame(bool pauseMusic = true);
-  void ResumeGame();
+  void PauseGame(bool pauseMusic = true) override;
+  void ResumeGame() override;
   // Pauses a running screen recording and remembers that it ran.
-  void SaveRecordStateAndPause();
+  void SaveRecordStateAndPause() override;
   // Goes on recording when a recording was remembered: resumes a paused one, starts a new one
   // otherwise.
-  void ResumeSaveRecordState();
+  void ResumeSaveRecordState() override;
   // The heads-up display's record toggle: whether the next resume records.
-  void UpdateRecordState(bool record);
+  void UpdateRecordState(bool record) override;
   // Opens the pause pop-up without pausing; for a control to call.
   void OnPauseUI();
 

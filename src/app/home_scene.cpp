@@ -2,8 +2,8 @@
 
 #include "bus/event_names.h"
 #include "bus/vek_control_center.h"
-#include "data/game_configs.h"
 #include "engine/core/scene_template.h"
+#include "services/settings/game_configs.h"
 #include "ui/ui_base.h"
 #include "ui/ui_utils.h"
 

@@ -14,7 +14,7 @@
 #include "engine/core/node.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
-#include "world/game_counter.h"
+#include "play/game_counter.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/core/node.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
-#include "world/platform.h"
+#include "world/level/platform.h"
 
 namespace {
 

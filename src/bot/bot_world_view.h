@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "actors/actor_type.h"
 #include "engine/core/vec.h"
+#include "play/actor_type.h"
 
 namespace engine {
 class Engine;

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "actors/actor_animation_state.h"
-#include "actors/actor_type.h"
 #include "actors/bat_move_behaviour.h"
 #include "actors/curse_actor.h"
 #include "actors/fly_mob.h"
@@ -17,13 +16,14 @@
 #include "actors/summon_laser.h"
 #include "actors/summon_obstacle.h"
 #include "actors/summon_skill.h"
+#include "actors/time_to_live_behaviour.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller_loader.h"
 #include "engine/core/node.h"
 #include "engine/core/sprite_renderer.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
-#include "world/time_to_live_behaviour.h"
+#include "play/actor_type.h"
 
 namespace {
 

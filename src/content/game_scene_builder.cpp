@@ -9,6 +9,7 @@
 #include "app/championship_scene.h"
 #include "app/game_application.h"
 #include "app/game_scene.h"
+#include "app/scene_control.h"
 #include "content/boss_templates.h"
 #include "content/hero_catalogue.h"
 #include "content/hero_template.h"
@@ -17,17 +18,20 @@
 #include "content/screen_layouts.h"
 #include "content/shadow_template.h"
 #include "content/stage_setup.h"
+#include "data/game_data.h"
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "play/actor_factory.h"
+#include "play/data_config.h"
+#include "play/game_counter.h"
+#include "play/stage_links.h"
+#include "ui/game_play_ui.h"
 #include "ui/ui_base.h"
-#include "world/actor_factory.h"
-#include "world/camera_control.h"
-#include "world/data_config.h"
-#include "world/game_counter.h"
+#include "world/scenery/camera_control.h"
 
 namespace {
 
@@ -87,7 +91,7 @@ void addPad(engine::Engine& engine) {
       BUTTON_PRESSED_SPRITE;
 }
 
-void linkGameCounter() {
+void linkPlay() {
   GameCounterLinks links;
   links.CurrentAccount = []() -> GameData* {
     GameApplication* app = GameApplication::Instance();
@@ -99,6 +103,19 @@ void linkGameCounter() {
   };
   links.ActiveHero = [] { return HeroActor::ActiveHero(); };
   GameCounter::SetLinks(std::move(links));
+
+  StageLinks stage;
+  stage.HeroInBattle = []() -> std::int32_t {
+    const GameApplication* app = GameApplication::Instance();
+    return app != nullptr ? app->CurrentAccount().Inventory().HeroInBattle : 0;
+  };
+  stage.PlaySpecialBGM = [] {
+    const GameApplication* app = GameApplication::Instance();
+    if (SceneControl* scene = app != nullptr ? app->ActiveScene() : nullptr) {
+      scene->PlayBGM(scene->SpecialBGM());
+    }
+  };
+  StageLinks::Set(std::move(stage));
 }
 
 // The controller builds the stage and the hero on the scene's first frame, from the set-ups.
@@ -117,8 +134,9 @@ void addSceneControl(GameScene& scene, const std::vector<StageSetupTemplates>& s
   scene._PauseUITemplate = ScreenLayouts::Pause();
   scene._RetryUITemplate = ScreenLayouts::Retry();
   scene._ResultUITemplate = ResultScreenLayout::Make();
-  scene._activeGamePlayUI =
-      scene.GetNode().GetEngine().Instantiate(ScreenLayouts::GamePlay()).GetComponent<UIBase>();
+  engine::Node& hud = scene.GetNode().GetEngine().Instantiate(ScreenLayouts::GamePlay());
+  if (auto* display = hud.GetComponent<GamePlayUI>()) display->_PlayControl = &scene;
+  scene._activeGamePlayUI = hud.GetComponent<UIBase>();
   engine::Node& heroPosition = scene.GetNode().GetEngine().CreateNode("HeroPosition");
   heroPosition.SetPosition(StageGeometry::HERO_START);
   scene._HeroPosition = &heroPosition;
@@ -127,7 +145,7 @@ void addSceneControl(GameScene& scene, const std::vector<StageSetupTemplates>& s
 template <typename Scene>
 void buildGameScene(engine::Engine& engine, const std::vector<StageSetupTemplates>& setups) {
   HeroCatalogue::Create(engine);
-  linkGameCounter();
+  linkPlay();
   engine.CreateNode("GameCounter").AddComponent<GameCounter>();
   auto& factory = engine.CreateNode("ActorFactory").AddComponent<ActorFactory>();
   factory._ActorTypeGroups.push_back({ActorType::SHADOW, {ShadowTemplate::Make()}});

@@ -1,7 +1,6 @@
 #include "content/hero_template.h"
 
 #include "actors/actor_animation_state.h"
-#include "actors/actor_type.h"
 #include "actors/foot.h"
 #include "actors/hero_actor.h"
 #include "actors/hero_animation_state.h"
@@ -12,6 +11,7 @@
 #include "engine/core/sprite_renderer.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "play/actor_type.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/scene_template.h"
-#include "world/actor_type_group.h"
+#include "play/actor_type_group.h"
 
 namespace engine {
 class Engine;

@@ -1,6 +1,5 @@
 #include "content/screen_widgets.h"
 
-#include "data/game_configs.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller_loader.h"
 #include "engine/core/node.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "services/localization/vek_auto_localization_text.h"
+#include "services/settings/game_configs.h"
 
 namespace {
 

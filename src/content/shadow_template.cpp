@@ -3,7 +3,6 @@
 #include <string>
 
 #include "actors/actor_animation_state.h"
-#include "actors/actor_type.h"
 #include "actors/shadow_actor.h"
 #include "actors/state_recorder.h"
 #include "content/hero_catalogue.h"
@@ -14,6 +13,7 @@
 #include "engine/core/sprite_renderer.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "play/actor_type.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "tools/io_tools.h"
 #include "tools/tiled_layer.h"
 #include "tools/tiled_map.h"
-#include "world/platform.h"
-#include "world/platform_builder.h"
+#include "world/level/platform.h"
+#include "world/level/platform_builder.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "engine/core/node.h"
 #include "engine/core/sprite_renderer.h"
 #include "engine/physics/box_collider2d.h"
-#include "world/secret_path.h"
-#include "world/secret_path_trigger.h"
-#include "world/secret_space_trigger.h"
+#include "world/level/secret_path.h"
+#include "world/level/secret_path_trigger.h"
+#include "world/level/secret_space_trigger.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include "engine/core/node.h"
 #include "engine/core/sprite_renderer.h"
 #include "engine/physics/box_collider2d.h"
-#include "world/boundary_zone.h"
-#include "world/cloud.h"
-#include "world/scene_auto_order.h"
-#include "world/scene_decoration.h"
-#include "world/stage_control.h"
+#include "world/level/boundary_zone.h"
+#include "world/scenery/cloud.h"
+#include "world/scenery/scene_auto_order.h"
+#include "world/scenery/scene_decoration.h"
+#include "world/scenery/stage_control.h"
 
 namespace {
 

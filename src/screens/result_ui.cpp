@@ -14,11 +14,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "play/game_counter.h"
 #include "screens/tools.h"
 #include "services/adverts/ads_manager.h"
 #include "services/replay/replay_service.h"
 #include "ui/ui_utils.h"
-#include "world/game_counter.h"
 
 namespace {
 

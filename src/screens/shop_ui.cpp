@@ -13,12 +13,12 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "play/data_config.h"
 #include "screens/hero_shop_item.h"
 #include "screens/navigate_button.h"
 #include "services/adverts/ads_manager.h"
 #include "services/analytics/app_logger.h"
 #include "services/audio/audio_controller.h"
-#include "world/data_config.h"
 
 namespace {
 

@@ -5,10 +5,7 @@
 #include <string>
 
 #include "actors/hero_actor.h"
-#include "app/game_application.h"
-#include "app/game_scene.h"
 #include "bus/component_extension.h"
-#include "data/game_configs.h"
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/node.h"
@@ -17,11 +14,12 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "play/game_counter.h"
 #include "services/replay/replay_service.h"
+#include "services/settings/game_configs.h"
 #include "ui/toggle_button.h"
 #include "ui/ui_events.h"
 #include "ui/ui_utils.h"
-#include "world/game_counter.h"
 
 namespace {
 
@@ -112,7 +110,7 @@ void GamePlayUI::enableRecording(bool enable) {
 void GamePlayUI::onPlayStateChange(bool isOn) {
   if (!isOn) {
     engine::Log::Debug("Pause Game");
-    if (GameScene* scene = activeGameScene()) {
+    if (IGamePlayControl* scene = _PlayControl) {
       scene->SaveRecordStateAndPause();
       scene->PauseGame(true);
     }
@@ -120,9 +118,9 @@ void GamePlayUI::onPlayStateChange(bool isOn) {
     return;
   }
   // The world stays frozen until the panel has gone.
-  playPauseAnimation(ANI_STATE_RESUME, [] {
+  playPauseAnimation(ANI_STATE_RESUME, [scene = _PlayControl] {
     engine::Log::Debug("Resume Game Done");
-    if (GameScene* scene = activeGameScene()) {
+    if (scene != nullptr) {
       scene->ResumeGame();
       scene->ResumeSaveRecordState();
     }
@@ -139,7 +137,7 @@ void GamePlayUI::playPauseAnimation(std::string_view state, std::function<void()
 }
 
 void GamePlayUI::onRecordStateChange(bool isOn) {
-  GameScene* scene = activeGameScene();
+  IGamePlayControl* scene = _PlayControl;
   switch (_recording) {
     case RECORDING_STATE::NONE:
       if (!isOn) return;
@@ -188,9 +186,4 @@ void GamePlayUI::flipRecordingMark() {
   if (engine::Text* mark = _RecordText.Get()) {
     mark->GetNode().SetActive(!mark->GetNode().ActiveSelf());
   }
-}
-
-GameScene* GamePlayUI::activeGameScene() {
-  const GameApplication* app = GameApplication::Instance();
-  return app != nullptr ? dynamic_cast<GameScene*>(app->ActiveScene()) : nullptr;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/object.h"
 #include "engine/tween/tween_ref.h"
+#include "ui/i_game_play_control.h"
 #include "ui/ui_base.h"
 
 namespace engine {
@@ -12,7 +13,6 @@ class Animator;
 class Button;
 class Text;
 }  // namespace engine
-class GameScene;
 class ToggleButton;
 
 // The heads-up display of a run: the score (following the run live), the boss and shadow kills
@@ -40,6 +40,8 @@ class GamePlayUI : public UIBase {
   engine::Handle<ToggleButton> _RecordToggle;  // on: record
   engine::Handle<engine::Text> _RecordText;
   engine::Handle<engine::Animator> _PauseAnimator;
+  // The scene that runs the stage; the display pauses and resumes it. Set by the scene's builder.
+  IGamePlayControl* _PlayControl = nullptr;
 
   RECORDING_STATE Recording() const { return _recording; }
 
@@ -61,7 +63,6 @@ class GamePlayUI : public UIBase {
   void flipRecordingMark();
   // The pause panel's state, then onEnd once it has run to its end (at once without a panel).
   void playPauseAnimation(std::string_view state, std::function<void()> onEnd);
-  static GameScene* activeGameScene();
 
   RECORDING_STATE _recording = RECORDING_STATE::NONE;
   engine::SequenceRef _recordStateAction;

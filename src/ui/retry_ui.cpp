@@ -7,12 +7,12 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "play/game_counter.h"
 #include "services/adverts/ads_manager.h"
 #include "services/audio/audio_controller.h"
 #include "ui/screen_money.h"
 #include "ui/ui_events.h"
 #include "ui/ui_utils.h"
-#include "world/game_counter.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "world/game_counter.h"
+#include "play/game_counter.h"
 
 std::string CurrentMoneyText() {
   const GameCounter* counter = GameCounter::CurrentGame();

@@ -9,6 +9,7 @@
 #include "actors/fly_mob.h"
 #include "actors/hero_actor.h"
 #include "actors/skill.h"
+#include "actors/time_to_live_behaviour.h"
 #include "bus/vek_control_center.h"
 #include "content/boss_templates.h"
 #include "engine/animation/animator.h"
@@ -16,9 +17,8 @@
 #include "engine/core/node.h"
 #include "engine/core/random.h"
 #include "hero_fixture.h"
-#include "world/actor_factory.h"
-#include "world/game_counter.h"
-#include "world/time_to_live_behaviour.h"
+#include "play/actor_factory.h"
+#include "play/game_counter.h"
 
 // Hears the names of the boss's and the actors' events, in order.
 class EventJournal : public IVekEventObserverEx {

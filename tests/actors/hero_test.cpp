@@ -18,9 +18,9 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "hero_fixture.h"
-#include "world/camera_control.h"
-#include "world/data_config.h"
-#include "world/sprite_manager.h"
+#include "play/data_config.h"
+#include "play/sprite_manager.h"
+#include "world/scenery/camera_control.h"
 
 namespace {
 

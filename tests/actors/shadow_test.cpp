@@ -17,9 +17,9 @@
 #include "content/shadow_template.h"
 #include "engine/animation/animator.h"
 #include "engine/core/sprite_renderer.h"
-#include "world/actor_factory.h"
-#include "world/game_counter.h"
-#include "world/sprite_manager.h"
+#include "play/actor_factory.h"
+#include "play/game_counter.h"
+#include "play/sprite_manager.h"
 
 namespace {
 
@@ -109,7 +109,7 @@ class ShadowWorld : public HeroWorld {
   // the counter.
   ShadowActor& Release() {
     auto* shadow =
-        dynamic_cast<ShadowActor*>(ActorFactory::Instance()->CreateActor(ActorType::SHADOW));
+        dynamic_cast<ShadowActor*>(ActorFactory::Instance()->CreateActor<Actor>(ActorType::SHADOW));
     EXPECT_NE(shadow, nullptr);
     const HeroState state = hero->CurrentState();
     shadow->GetNode().SetPosition(state.Position);

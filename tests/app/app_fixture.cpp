@@ -3,13 +3,13 @@
 #include <atomic>
 
 #include "bus/vek_control_center.h"
-#include "data/game_configs.h"
 #include "data/value_encrypt_manager.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/device/device.h"
 #include "engine/prefs/player_prefs.h"
 #include "services/settings/build_settings.h"
+#include "services/settings/game_configs.h"
 
 void AppFixture::SetUp() {
   static std::atomic<int> runs{0};

@@ -4,10 +4,10 @@
 
 #include "app/game_app_commands.h"
 #include "bus/vek_control_center.h"
-#include "data/game_configs.h"
 #include "data/game_data.h"
 #include "engine/input/input.h"
 #include "engine/prefs/player_prefs.h"
+#include "services/settings/game_configs.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "app_fixture.h"
 
 #include "bus/vek_control_center.h"
-#include "data/game_configs.h"
 #include "engine/device/device.h"
 #include "engine/prefs/player_prefs.h"
+#include "services/settings/game_configs.h"
 
 namespace {
 

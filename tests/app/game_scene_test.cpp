@@ -18,11 +18,11 @@
 #include "engine/core/time.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "play/actor_factory.h"
+#include "play/game_counter.h"
 #include "services/replay/replay_service.h"
 #include "ui/ui_base.h"
-#include "world/actor_factory.h"
-#include "world/game_counter.h"
-#include "world/platform_builder.h"
+#include "world/level/platform_builder.h"
 
 namespace {
 

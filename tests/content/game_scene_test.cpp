@@ -10,12 +10,12 @@
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
-#include "world/camera_control.h"
-#include "world/data_config.h"
-#include "world/game_counter.h"
-#include "world/platform_builder.h"
-#include "world/secret_path.h"
-#include "world/stage_control.h"
+#include "play/data_config.h"
+#include "play/game_counter.h"
+#include "world/level/platform_builder.h"
+#include "world/level/secret_path.h"
+#include "world/scenery/camera_control.h"
+#include "world/scenery/stage_control.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "engine/animation/runtime_animator_controller.h"
 #include "engine/core/engine.h"
 #include "engine/render/sprite_catalog.h"
-#include "world/data_config.h"
-#include "world/sprite_manager.h"
+#include "play/data_config.h"
+#include "play/sprite_manager.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/physics/box_collider2d.h"
-#include "world/platform.h"
-#include "world/platform_builder.h"
+#include "world/level/platform.h"
+#include "world/level/platform_builder.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include "app/home_scene.h"
 #include "bus/vek_control_center.h"
 #include "content/home_scene_builder.h"
-#include "data/game_configs.h"
 #include "engine/ads/ads_sdk.h"
 #include "engine/core/node.h"
 #include "engine/prefs/player_prefs.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "play/data_config.h"
 #include "screens/game_mode_ui.h"
 #include "screens/hero_shop_item.h"
 #include "screens/home_ui.h"
@@ -19,8 +19,8 @@
 #include "screens/ranking_ui.h"
 #include "screens/shop_ui.h"
 #include "screens_fixture.h"
+#include "services/settings/game_configs.h"
 #include "ui/toggle_button.h"
-#include "world/data_config.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "play/game_counter.h"
 #include "screens/result_ui.h"
 #include "screens/tools.h"
 #include "screens_fixture.h"
 #include "services/adverts/ads_manager.h"
 #include "ui/ui_utils.h"
-#include "world/game_counter.h"
 
 namespace {
 

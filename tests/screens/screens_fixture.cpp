@@ -6,7 +6,6 @@
 #include <atomic>
 
 #include "bus/vek_control_center.h"
-#include "data/game_configs.h"
 #include "data/value_encrypt_manager.h"
 #include "engine/ads/ads_sdk.h"
 #include "engine/audio/audio_system.h"
@@ -15,6 +14,7 @@
 #include "engine/prefs/player_prefs.h"
 #include "services/adverts/ads_manager.h"
 #include "services/settings/build_settings.h"
+#include "services/settings/game_configs.h"
 
 EventRecorder::EventRecorder(std::vector<std::string> names) : _names(std::move(names)) {
   for (const std::string& name : _names) {

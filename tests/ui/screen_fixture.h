@@ -16,10 +16,10 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "play/game_counter.h"
 #include "services/adverts/ads_manager.h"
 #include "services/audio/audio_controller.h"
 #include "services/audio/zu_audio_source.h"
-#include "world/game_counter.h"
 
 // Writes down the events it hears, with the click sound's state at that moment.
 class EventRecorder : public IVekEventObserver {

@@ -10,13 +10,13 @@
 #include "engine/core/time.h"
 #include "engine/device/device.h"
 #include "engine/ui/text.h"
-#include "world/camera_control.h"
-#include "world/cloud.h"
-#include "world/random_text.h"
-#include "world/scene_auto_order.h"
-#include "world/scene_decoration.h"
-#include "world/shake_action.h"
-#include "world/stage_control.h"
+#include "play/shake_action.h"
+#include "world/scenery/camera_control.h"
+#include "world/scenery/cloud.h"
+#include "world/scenery/random_text.h"
+#include "world/scenery/scene_auto_order.h"
+#include "world/scenery/scene_decoration.h"
+#include "world/scenery/stage_control.h"
 
 namespace {
 

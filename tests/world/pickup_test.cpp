@@ -9,14 +9,14 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller_loader.h"
 #include "engine/core/sprite_renderer.h"
-#include "world/bonus_gold_actor.h"
-#include "world/bonus_treasure_actor.h"
-#include "world/pickup_actor.h"
 #include "world/pickup_world.h"
-#include "world/portal_actor.h"
-#include "world/powerup_actor.h"
-#include "world/shadow_killer_pickup.h"
-#include "world/treasure.h"
+#include "world/pickups/bonus_gold_actor.h"
+#include "world/pickups/bonus_treasure_actor.h"
+#include "world/pickups/pickup_actor.h"
+#include "world/pickups/portal_actor.h"
+#include "world/pickups/powerup_actor.h"
+#include "world/pickups/shadow_killer_pickup.h"
+#include "world/pickups/treasure.h"
 
 namespace {
 
@@ -217,7 +217,7 @@ TEST_F(PickupTest, ATakenShadowKillerKillsTheNewestShadowAndScoresNothing) {
   std::vector<TestShadow*> shadows;
   for (int i = 0; i < 2; ++i) {
     auto* shadow =
-        dynamic_cast<TestShadow*>(ActorFactory::Instance()->CreateActor(ActorType::SHADOW));
+        dynamic_cast<TestShadow*>(ActorFactory::Instance()->CreateActor<Actor>(ActorType::SHADOW));
     ASSERT_NE(shadow, nullptr);
     counter->AddShadow(*shadow);
     shadows.push_back(shadow);

@@ -16,9 +16,9 @@
 #include "engine/physics/circle_collider2d.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
-#include "world/actor_factory.h"
-#include "world/base_pickup_actor.h"
-#include "world/game_counter.h"
+#include "play/actor_factory.h"
+#include "play/game_counter.h"
+#include "world/pickups/base_pickup_actor.h"
 
 // Counts the events it hears by name and keeps their bodies' actors.
 class EventTally : public IVekEventObserver {

@@ -2,7 +2,7 @@
 
 #include "bus/event_names.h"
 #include "bus/vek_control_center.h"
-#include "data/game_configs.h"
+#include "services/settings/game_configs.h"
 
 void VekAutoLocalization::OnEnable() {
   onLanguageChange(GameConfigs::Language());

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "bus/vek_control_center.h"
-#include "data/game_configs.h"
 #include "engine/core/engine.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/ui/button.h"
@@ -10,6 +9,7 @@
 #include "services/localization/vek_auto_localization_button.h"
 #include "services/localization/vek_auto_localization_image.h"
 #include "services/localization/vek_auto_localization_text.h"
+#include "services/settings/game_configs.h"
 
 namespace {
 

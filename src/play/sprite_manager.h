@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bus/singleton_component.h"
+#include "play/hero_animation.h"
+
+namespace engine {
+class RuntimeAnimatorController;
+}
+
+// The sprites actors look up by name (the shadows' twins of the hero's sprites) and the body
+// animation of each hero. The first one survives scene changes; later copies destroy themselves.
+class SpriteManager : public SingletonComponent<SpriteManager> {
+ public:
+  // Sprite names; each name once.
+  std::vector<std::string> _AllSprites;
+  HeroAnimation _DefaultHeroAnimation;
+  std::int32_t _DefaultHeroId = 0;
+  // Parallel lists: hero _HeroIdList[i] plays _OverrideHeroAnimations[i].
+  std::vector<HeroAnimation> _OverrideHeroAnimations;
+  std::vector<std::int32_t> _HeroIdList;
+
+  // The sprite of that name, or none. Filled on the manager's first frame.
+  std::optional<std::string> GetSprite(std::string_view name) const;
+  // The default hero's controller for the default id; otherwise the override listed for the id,
+  // the last override for an id not listed, or null when there is none.
+  std::shared_ptr<const engine::RuntimeAnimatorController> GetHeroAnimator(
+      std::int32_t heroId) const;
+
+  void Awake() override;
+  void Start() override;
+
+ private:
+  std::map<std::string, std::string, std::less<>> _SpriteDict;
+};
