@@ -7,8 +7,8 @@
 #include "engine/core/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "screen_fixture.h"
 #include "ui/game_play_ui.h"
+#include "ui/screen_fixture.h"
 #include "ui/toggle_button.h"
 #include "ui/ui_events.h"
 

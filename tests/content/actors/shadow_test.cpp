@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "actors/hero_fixture.h"
 #include "actors/mob_actor.h"
 #include "actors/state_recorder.h"
 #include "bus/event_names.h"
 #include "bus/vek_control_center.h"
+#include "content/actors/hero_fixture.h"
 #include "content/pickup_templates.h"
 #include "content/shadow_template.h"
 #include "engine/animation/animator.h"

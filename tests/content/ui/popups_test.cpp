@@ -9,9 +9,9 @@
 #include "engine/core/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "screen_fixture.h"
 #include "ui/pause_game_ui.h"
 #include "ui/retry_ui.h"
+#include "ui/screen_fixture.h"
 #include "ui/ui_events.h"
 #include "ui/ui_utils.h"
 
