@@ -1,0 +1,20 @@
+#pragma once
+
+// The world through the main camera, drawn into the letterbox viewport; private to engine/render.
+
+struct SDL_Renderer;
+
+namespace engine {
+
+class Camera;
+class Engine;
+class ScreenPainter;
+class SpriteTextures;
+
+// Fills the viewport with the camera's background and draws every shown sprite renderer of the
+// loaded scenes, by render queue, sorting order and distance. The camera, or null when there is
+// none (nothing is drawn then).
+const Camera* DrawWorld(Engine& engine, ScreenPainter& painter, SpriteTextures& sprites,
+                        SDL_Renderer& renderer);
+
+}  // namespace engine
