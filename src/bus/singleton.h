@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/core/process_state.h"
+
 class ISingleton {
  public:
   virtual ~ISingleton() = default;
@@ -16,6 +18,8 @@ class Singleton {
  public:
   static T* Instance() {
     if (!instance) {
+      static const bool resets = (engine::ProcessState::OnReset([] { Destroy(); }), true);
+      static_cast<void>(resets);
       instance = std::make_unique<T>();
       if (!instance->Init()) instance.reset();
     }

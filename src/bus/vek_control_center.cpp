@@ -4,13 +4,18 @@
 
 #include "bus/scope_exit.h"
 #include "engine/core/log.h"
+#include "engine/core/process_state.h"
 
 std::unique_ptr<VekControlCenter> VekControlCenter::_instance;
 std::mutex VekControlCenter::_staticSyncRoot;
 
 VekControlCenter& VekControlCenter::Instance() {
   std::lock_guard guard(_staticSyncRoot);
-  if (!_instance) _instance.reset(new VekControlCenter());
+  if (!_instance) {
+    static const bool resets = (engine::ProcessState::OnReset([] { Reset(); }), true);
+    static_cast<void>(resets);
+    _instance.reset(new VekControlCenter());
+  }
   return *_instance;
 }
 

@@ -3,11 +3,15 @@
 #include "data/data_format_error.h"
 #include "data/record_stream.h"
 #include "engine/core/log.h"
+#include "engine/core/process_state.h"
 
 namespace {
 
 std::string& ConfiguredDebugKey() {
-  static std::string key;
+  static std::string key = [] {
+    engine::ProcessState::OnReset([] { key = std::string{}; });
+    return std::string{};
+  }();
   return key;
 }
 

@@ -6,13 +6,17 @@
 #include "bus/vek_control_center.h"
 #include "data/game_data.h"
 #include "engine/core/log.h"
+#include "engine/core/process_state.h"
 #include "services/adverts/ads_manager.h"
 #include "services/analytics/app_logger.h"
 
 namespace {
 
 GameCounterLinks& links() {
-  static GameCounterLinks instance;
+  static GameCounterLinks instance = [] {
+    engine::ProcessState::OnReset([] { instance = GameCounterLinks{}; });
+    return GameCounterLinks{};
+  }();
   return instance;
 }
 

@@ -1,11 +1,15 @@
 #include "play/stage_links.h"
+#include "engine/core/process_state.h"
 
 #include <utility>
 
 namespace {
 
 StageLinks& links() {
-  static StageLinks instance;
+  static StageLinks instance = [] {
+    engine::ProcessState::OnReset([] { instance = StageLinks{}; });
+    return StageLinks{};
+  }();
   return instance;
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/core/asset_paths.h"
 #include "engine/core/log.h"
+#include "engine/core/process_state.h"
 #include "tools/tiled_map.h"
 
 namespace {
@@ -16,7 +17,10 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path& DataFolderStorage() {
-  static fs::path folder;
+  static fs::path folder = [] {
+    engine::ProcessState::OnReset([] { folder = fs::path{}; });
+    return fs::path{};
+  }();
   return folder;
 }
 

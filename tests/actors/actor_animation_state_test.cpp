@@ -30,11 +30,7 @@ constexpr std::string_view CONTROLLER = R"({
 
 class ActorAnimationStateTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    VekControlCenter::Reset();
-    ActorAnimationState::Register();
-  }
-  void TearDown() override { VekControlCenter::Reset(); }
+  void SetUp() override { ActorAnimationState::Register(); }
   void Frame(int count = 1) {
     for (int i = 0; i < count; ++i) engine.RunFrame(0.02);
   }

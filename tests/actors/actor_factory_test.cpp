@@ -27,9 +27,6 @@ engine::Template ActorTemplate(std::string name, ActorType type, float x = 0.0f)
 
 class ActorFactoryTest : public ::testing::Test {
  protected:
-  void SetUp() override { VekControlCenter::Reset(); }
-  void TearDown() override { VekControlCenter::Reset(); }
-
   // Null when the new factory gave way to one made earlier.
   ActorFactory* TryMakeFactory(std::vector<ActorTypeGroup> groups) {
     engine::Node& node = engine.Instantiate({"ActorFactory", [&groups](engine::Node& root) {

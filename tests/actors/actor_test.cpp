@@ -42,11 +42,7 @@ class PickupLikeActor : public ProbeActor {
 
 class ActorTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    VekControlCenter::Reset();
-    engine.GetOrAddSubsystem<engine::Physics2D>().SetGravity({0.0f, 0.0f});
-  }
-  void TearDown() override { VekControlCenter::Reset(); }
+  void SetUp() override { engine.GetOrAddSubsystem<engine::Physics2D>().SetGravity({0.0f, 0.0f}); }
   void Frame(int count = 1) {
     for (int i = 0; i < count; ++i) engine.RunFrame(0.02);
   }

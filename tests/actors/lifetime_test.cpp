@@ -17,9 +17,6 @@ class LifetimeTest : public ::testing::Test {
  protected:
   static constexpr double FRAME = 0.02;
 
-  void SetUp() override { VekControlCenter::Reset(); }
-  void TearDown() override { VekControlCenter::Reset(); }
-
   void Frames(int count) {
     for (int i = 0; i < count; ++i) engine.RunFrame(FRAME);
   }

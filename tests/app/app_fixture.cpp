@@ -16,8 +16,6 @@ void AppFixture::SetUp() {
   dataFolder = std::filesystem::temp_directory_path() /
                ("drellin-app-test-" + std::to_string(::getpid()) + "-" + std::to_string(runs++));
   std::filesystem::remove_all(dataFolder);
-  VekControlCenter::Reset();
-  GameConfigs::ResetState();
   engine::AudioSystem::UseNullBackend();
   engine::Device::SetDataFolderOverride(dataFolder);
   engine::Device::SetLanguageOverride("en");
@@ -41,9 +39,6 @@ void AppFixture::SetUp() {
 void AppFixture::TearDown() {
   _engine.reset();
   engine::PlayerPrefs::Shared().Close();
-  VekControlCenter::Reset();
-  engine::Log::SetDebugEnabled(true);
-  engine::Device::ClearLanguageOverride();
   std::filesystem::remove_all(dataFolder);
 }
 

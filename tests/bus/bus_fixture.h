@@ -28,8 +28,6 @@ class JournalObserver : public IVekEventObserver {
 
 class BusTest : public ::testing::Test {
  protected:
-  void SetUp() override { VekControlCenter::Reset(); }
-  void TearDown() override { VekControlCenter::Reset(); }
   VekControlCenter& bus() { return VekControlCenter::Instance(); }
   std::vector<std::string> journal;
 };

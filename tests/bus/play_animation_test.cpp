@@ -35,7 +35,6 @@ class Screen : public engine::Component {};
 
 class PlayAnimationTest : public ::testing::Test {
  protected:
-  void SetUp() override { engine::Log::SetDebugEnabled(true); }
   void TearDown() override { engine::Log::SetDebugEnabled(false); }
   void Frames(int count) {
     for (int i = 0; i < count; ++i) engine.RunFrame(1.0 / 60.0);

@@ -28,15 +28,12 @@ class GameDataTest : public ::testing::Test {
              ("drellin-data-" +
               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(folder);
-    VekControlCenter::Reset();
     ValueEncryptManager::SetDebugKey("TESTWORD");
-    Singleton<ValueEncryptManager>::Destroy();
     ValueEncryptManager::Instance()->SetEncryptionKey(TEST_KEY);
   }
   void TearDown() override {
     account.reset();
     prefs.reset();
-    Singleton<ValueEncryptManager>::Destroy();
     fs::remove_all(folder);
   }
 

@@ -17,11 +17,7 @@ constexpr std::string_view TEST_KEY = "1234567890123456/1234567890";
 
 class ValueStoreTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ValueEncryptManager::SetDebugKey("TESTWORD");
-    Singleton<ValueEncryptManager>::Destroy();
-  }
-  void TearDown() override { Singleton<ValueEncryptManager>::Destroy(); }
+  void SetUp() override { ValueEncryptManager::SetDebugKey("TESTWORD"); }
   static ValueEncryptManager& store() { return *ValueEncryptManager::Instance(); }
 };
 

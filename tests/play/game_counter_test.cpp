@@ -68,7 +68,6 @@ class FakeShadow : public IShadowActor {
 class GameCounterTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    VekControlCenter::Reset();
     folder =
         std::filesystem::temp_directory_path() /
         ("drellin-counter-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
@@ -77,7 +76,6 @@ class GameCounterTest : public ::testing::Test {
     ASSERT_TRUE(prefs.Open(folder));
     engine::AnalyticsSdk::Configure(folder, true);
     AppLogger::SetSettings({"0123456789abcdef01234567", "fedcba9876543210fedcba98", "Global"});
-    engine::AdsSdk::Shared().Reset();
     AdsManager::Init();
     GameCounterLinks links;
     links.CurrentAccount = [this] { return &account; };
@@ -94,11 +92,6 @@ class GameCounterTest : public ::testing::Test {
     engine.RunFrame(0.02);
   }
   void TearDown() override {
-    GameCounter::SetLinks({});
-    Singleton<AppLogger>::Destroy();
-    engine::AnalyticsSdk::Configure({}, false);
-    engine::AdsSdk::Shared().Reset();
-    VekControlCenter::Reset();
     prefs.Close();
     std::filesystem::remove_all(folder);
   }

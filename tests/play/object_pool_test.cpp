@@ -27,11 +27,7 @@ engine::Template Bullet(std::string name = "bullet") {
 
 class ObjectPoolTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    VekControlCenter::Reset();
-    WakeCounter::awoken = 0;
-  }
-  void TearDown() override { VekControlCenter::Reset(); }
+  void SetUp() override { WakeCounter::awoken = 0; }
 
   ObjectPool& MakePool(std::vector<PoolObjectSetting> settings, std::int32_t maxSize = 200) {
     engine::Node& node =

@@ -52,15 +52,11 @@ class EventRecorder : public IVekEventObserver {
   std::vector<Heard> heard;
 };
 
-// A headless engine with an audio controller, a fresh bus and advert SDK, and helpers to step
-// frames and hear events.
+// A headless engine with an audio controller, and helpers to step frames and hear events.
 class ScreenTest : public ::testing::Test {
  protected:
   ScreenTest() {
-    VekControlCenter::Reset();
-    engine::AdsSdk::Shared().Reset();
     engine::AudioSystem::UseNullBackend();
-    engine::Log::SetDebugEnabled(true);
     engine::Node& audioNode = engine.CreateNode("Audio");
     audioNode.SetActive(false);
     auto& audio = audioNode.AddComponent<AudioController>();
@@ -70,12 +66,6 @@ class ScreenTest : public ::testing::Test {
                            std::make_shared<engine::AudioClip>("click", 0.2, nullptr)}};
     audioNode.SetActive(true);
   }
-  ~ScreenTest() override {
-    engine::Log::SetDebugEnabled(false);
-    GameCounter::SetLinks({});
-    engine::AdsSdk::Shared().Reset();
-  }
-  void TearDown() override { VekControlCenter::Reset(); }
 
   void Frames(int count) {
     for (int i = 0; i < count; ++i) engine.RunFrame(1.0 / 60.0);

@@ -65,11 +65,9 @@ class PickupWorld : public ::testing::Test {
   static constexpr double STEP = 0.02;
 
   void SetUp() override {
-    VekControlCenter::Reset();
     engine.GetOrAddSubsystem<engine::Physics2D>().SetGravity({0.0f, 0.0f});
     counter = &engine.CreateNode("GameCounter").AddComponent<GameCounter>();
   }
-  void TearDown() override { VekControlCenter::Reset(); }
 
   void Steps(int count = 1) {
     for (int i = 0; i < count; ++i) engine.RunFrame(STEP);

@@ -55,12 +55,10 @@ class SpawnerTest : public PickupWorld {
                  {ActorType::PICKUP_BONUS_TREASURE,
                   {pickupTemplate<BonusTreasureActor>("BonusTreasure",
                                                       ActorType::PICKUP_BONUS_TREASURE)}}});
-    engine::AdsSdk::Shared().Reset();
     AdsManager::Init();
   }
   void TearDown() override {
     engine::Log::SetDebugEnabled(false);
-    engine::AdsSdk::Shared().Reset();
     PickupWorld::TearDown();
   }
 

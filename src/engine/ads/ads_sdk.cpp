@@ -3,11 +3,16 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/process_state.h"
 
 namespace engine {
 
 AdsSdk& AdsSdk::Shared() {
-  static AdsSdk shared;
+  static AdsSdk& shared = []() -> AdsSdk& {
+    static AdsSdk instance;
+    ProcessState::OnReset([] { instance.Reset(); });
+    return instance;
+  }();
   return shared;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/animation/state_machine_behaviour_registry.h"
 #include "engine/core/asset_paths.h"
 #include "engine/core/log.h"
+#include "engine/core/process_state.h"
 
 namespace engine {
 namespace {
@@ -399,11 +400,19 @@ std::shared_ptr<RuntimeAnimatorController> AnimatorControllerLoader::Load(
 
 std::shared_ptr<const RuntimeAnimatorController> AnimatorControllerLoader::Shared(
     const std::filesystem::path& file) {
-  static std::map<std::string, std::shared_ptr<const RuntimeAnimatorController>> loaded;
+  using Cache = std::map<std::string, std::shared_ptr<const RuntimeAnimatorController>>;
+  // Shared by the copies one engine makes; an engine that ends takes it along. A file that could
+  // not be read is not kept: the next request reads it again.
+  static Cache loaded = [] {
+    ProcessState::OnEngineEnd([] { loaded.clear(); });
+    return Cache{};
+  }();
   const std::string key = ResolveAsset(file).lexically_normal().generic_string();
   auto found = loaded.find(key);
-  if (found == loaded.end()) found = loaded.emplace(key, Load(file)).first;
-  return found->second;
+  if (found != loaded.end()) return found->second;
+  std::shared_ptr<const RuntimeAnimatorController> controller = Load(file);
+  if (controller) loaded.emplace(key, controller);
+  return controller;
 }
 
 std::shared_ptr<const AnimationClip> AnimatorControllerLoader::LoadClip(

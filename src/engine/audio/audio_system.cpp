@@ -9,11 +9,13 @@
 #include "engine/core/asset_paths.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/process_state.h"
 
 namespace engine {
 namespace {
 
 bool useSoundDevice = false;
+const bool soundDeviceResets = (ProcessState::OnReset([] { useSoundDevice = false; }), true);
 
 }  // namespace
 

@@ -3,13 +3,17 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/process_state.h"
 #include "engine/core/version.h"
 
 namespace engine {
 namespace {
 
 std::filesystem::path& RootStorage() {
-  static std::filesystem::path root = DEFAULT_ASSET_ROOT;
+  static std::filesystem::path root = [] {
+    ProcessState::OnReset([] { root = DEFAULT_ASSET_ROOT; });
+    return std::filesystem::path(DEFAULT_ASSET_ROOT);
+  }();
   return root;
 }
 

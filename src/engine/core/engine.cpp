@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/log.h"
+#include "engine/core/process_state.h"
 
 namespace engine {
 namespace {
@@ -29,6 +30,7 @@ Engine::~Engine() {
   _subsystemOrder.clear();
   _subsystems.clear();
   currentEngine = _previousCurrent;
+  ProcessState::EngineEnded();
 }
 
 Engine& Engine::Current() {

@@ -1,4 +1,5 @@
 #include "engine/core/log.h"
+#include "engine/core/process_state.h"
 
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
@@ -9,6 +10,11 @@ namespace {
 bool debugEnabled = true;
 bool verbose = false;
 LogCapture* activeCapture = nullptr;
+const bool flagsReset = (ProcessState::OnReset([] {
+                           debugEnabled = true;
+                           verbose = false;
+                         }),
+                         true);
 
 spdlog::logger& Logger() {
   static std::shared_ptr<spdlog::logger> logger = [] {

@@ -1,11 +1,15 @@
 #include "engine/core/random.h"
+#include "engine/core/process_state.h"
 
 #include <algorithm>
 
 namespace engine {
 
 Random& Random::Shared() {
-  static Random shared;
+  static Random shared = [] {
+    ProcessState::OnReset([] { shared = Random{}; });
+    return Random{};
+  }();
   return shared;
 }
 

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/process_state.h"
 #include "engine/core/version.h"
 
 namespace engine {
@@ -25,7 +26,10 @@ struct DeviceState {
 };
 
 DeviceState& State() {
-  static DeviceState state;
+  static DeviceState state = [] {
+    ProcessState::OnReset([] { state = DeviceState{}; });
+    return DeviceState{};
+  }();
   return state;
 }
 

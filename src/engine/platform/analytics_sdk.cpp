@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/process_state.h"
 
 namespace engine {
 namespace {
@@ -21,7 +22,10 @@ struct SdkState {
 };
 
 SdkState& State() {
-  static SdkState state;
+  static SdkState state = [] {
+    ProcessState::OnReset([] { state = SdkState{}; });
+    return SdkState{};
+  }();
   return state;
 }
 

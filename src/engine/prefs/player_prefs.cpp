@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/core/process_state.h"
 #include "engine/prefs/atomic_file_writer.h"
 
 namespace engine {
@@ -40,7 +41,11 @@ PlayerPrefs::~PlayerPrefs() {
 }
 
 PlayerPrefs& PlayerPrefs::Shared() {
-  static PlayerPrefs shared;
+  static PlayerPrefs& shared = []() -> PlayerPrefs& {
+    static PlayerPrefs instance;
+    ProcessState::OnReset([] { instance.Close(); });
+    return instance;
+  }();
   return shared;
 }
 

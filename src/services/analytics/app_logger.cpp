@@ -8,12 +8,16 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/process_state.h"
 #include "engine/platform/analytics_sdk.h"
 
 namespace {
 
 AppLoggerSettings& SettingsStorage() {
-  static AppLoggerSettings settings;
+  static AppLoggerSettings settings = [] {
+    engine::ProcessState::OnReset([] { settings = AppLoggerSettings{}; });
+    return AppLoggerSettings{};
+  }();
   return settings;
 }
 

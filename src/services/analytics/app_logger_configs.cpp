@@ -1,4 +1,5 @@
 #include "services/analytics/app_logger_configs.h"
+#include "engine/core/process_state.h"
 
 #include <fmt/format.h>
 
@@ -12,7 +13,10 @@ struct KeyPair {
 };
 
 KeyPair& Keys() {
-  static KeyPair keys;
+  static KeyPair keys = [] {
+    engine::ProcessState::OnReset([] { keys = KeyPair{}; });
+    return KeyPair{};
+  }();
   return keys;
 }
 

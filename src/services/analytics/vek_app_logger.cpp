@@ -6,10 +6,12 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/core/process_state.h"
 
 namespace {
 
 bool inited = false;
+const bool initedResets = (engine::ProcessState::OnReset([] { inited = false; }), true);
 
 std::string_view TrimNumber(std::string_view text) {
   const auto isSpace = [](unsigned char c) { return std::isspace(c) != 0; };

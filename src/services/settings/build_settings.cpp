@@ -1,4 +1,5 @@
 #include "services/settings/build_settings.h"
+#include "engine/core/process_state.h"
 
 #include <nlohmann/json.hpp>
 
@@ -10,7 +11,10 @@
 namespace {
 
 BuildSettings& CurrentStorage() {
-  static BuildSettings current;
+  static BuildSettings current = [] {
+    engine::ProcessState::OnReset([] { current = BuildSettings{}; });
+    return BuildSettings{};
+  }();
   return current;
 }
 

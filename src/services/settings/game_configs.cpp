@@ -1,11 +1,14 @@
 #include "services/settings/game_configs.h"
 
 #include "bus/vek_control_center.h"
+#include "engine/core/process_state.h"
 #include "engine/device/device.h"
 #include "engine/prefs/player_prefs.h"
 #include "services/audio/audio_controller.h"
 
 namespace {
+
+const bool stateResets = (engine::ProcessState::OnReset([] { GameConfigs::ResetState(); }), true);
 
 bool IsKnownLanguage(int value) {
   return value == static_cast<int>(LanguageEnum::CHINESE) ||

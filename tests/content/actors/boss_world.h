@@ -77,7 +77,6 @@ class BossWorld : public HeroWorld {
   void SetUp() override {
     HeroWorld::SetUp();
     ProbeSkill::casts.clear();
-    GameCounter::SetLinks({});
     counter = &engine.CreateNode("GameCounter").AddComponent<GameCounter>();
     AddPlatform(-10.0f, 10.0f, FLOOR_Y);
   }

@@ -32,11 +32,7 @@ class HeroWorld : public ::testing::Test {
   // Frames of one physics step each, so steps can be counted.
   static constexpr double STEP = 0.02;
 
-  void SetUp() override {
-    VekControlCenter::Reset();
-    engine.GetOrAddSubsystem<engine::Physics2D>();
-  }
-  void TearDown() override { VekControlCenter::Reset(); }
+  void SetUp() override { engine.GetOrAddSubsystem<engine::Physics2D>(); }
 
   void Steps(int count = 1) {
     for (int i = 0; i < count; ++i) engine.RunFrame(STEP);

@@ -79,10 +79,7 @@ class ShadowWorld : public HeroWorld {
                {ActorType::POWERUP, {Bonus("powerup", ActorType::POWERUP)}}};
          }});
   }
-  void TearDown() override {
-    GameCounter::SetLinks({});
-    HeroWorld::TearDown();
-  }
+  void TearDown() override { HeroWorld::TearDown(); }
 
   // A hero that floats where the test puts it and shows the sprite the test gives it.
   void AddPuppetHero() {

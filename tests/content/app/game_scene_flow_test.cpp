@@ -86,7 +86,6 @@ class GameSceneFlowTest : public AppFixture {
 
   void SetUp() override {
     AppFixture::SetUp();
-    engine::AdsSdk::Shared().Reset();
     std::string error;
     ASSERT_TRUE(RegisterGameScene(*engine, error)) << error;
     ASSERT_TRUE(MakeStageSetups(setups, error)) << error;
@@ -95,7 +94,6 @@ class GameSceneFlowTest : public AppFixture {
   void TearDown() override {
     ReplayService::Instance()->SetService(nullptr);
     engine::AdsSdk::Shared().SetEnabled(true);
-    engine::AdsSdk::Shared().Reset();
     AppFixture::TearDown();
   }
 

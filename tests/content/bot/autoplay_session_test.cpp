@@ -40,7 +40,6 @@ class AutoplaySessionTest : public ::testing::Test {
     dataFolder = std::filesystem::temp_directory_path() /
                  ("drellin-bot-test-" + std::to_string(::getpid()) + "-" + std::to_string(count++));
     std::filesystem::remove_all(dataFolder);
-    VekControlCenter::Reset();
     engine::AudioSystem::UseNullBackend();
     engine::Device::SetDataFolderOverride(dataFolder);
     engine::Device::SetLanguageOverride("en");
@@ -57,8 +56,6 @@ class AutoplaySessionTest : public ::testing::Test {
 
   void TearDown() override {
     FinishLaunch();
-    VekControlCenter::Reset();
-    engine::Device::ClearLanguageOverride();
     std::filesystem::remove_all(dataFolder);
   }
 

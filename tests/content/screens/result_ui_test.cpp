@@ -32,10 +32,7 @@ class ResultUITest : public ScreensFixture {
     GameCounter::SetLinks({[] { return &GameApplication::Instance()->CurrentAccount(); }, {}, {}});
     counter = &engine->CreateNode("GameCounter").AddComponent<GameCounter>();
   }
-  void TearDown() override {
-    GameCounter::SetLinks({});
-    ScreensFixture::TearDown();
-  }
+  void TearDown() override { ScreensFixture::TearDown(); }
 
   // The run's outcome as the counter leaves it once the score is banked.
   void FinishRun(std::int32_t score, std::int32_t bestScore, bool newRecord, std::int64_t money) {

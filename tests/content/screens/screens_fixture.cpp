@@ -51,10 +51,7 @@ void ScreensFixture::SetUp() {
       std::filesystem::temp_directory_path() /
       ("drellin-screens-test-" + std::to_string(::getpid()) + "-" + std::to_string(runs++));
   std::filesystem::remove_all(dataFolder);
-  VekControlCenter::Reset();
-  GameConfigs::ResetState();
   engine::AudioSystem::UseNullBackend();
-  engine::AdsSdk::Shared().Reset();
   AdsMark::ResetCounter();
   engine::Device::SetDataFolderOverride(dataFolder);
   engine::Device::SetLanguageOverride("en");
@@ -75,10 +72,6 @@ void ScreensFixture::SetUp() {
 void ScreensFixture::TearDown() {
   _engine.reset();
   engine::PlayerPrefs::Shared().Close();
-  engine::AdsSdk::Shared().Reset();
-  VekControlCenter::Reset();
-  engine::Log::SetDebugEnabled(true);
-  engine::Device::ClearLanguageOverride();
   std::filesystem::remove_all(dataFolder);
 }
 

@@ -24,7 +24,6 @@ class GameSceneScreensTest : public AppFixture {
  protected:
   void SetUp() override {
     AppFixture::SetUp();
-    engine::AdsSdk::Shared().Reset();
     std::string error;
     ASSERT_TRUE(RegisterGameScene(*engine, error)) << error;
     GameApplication& app = Launch();
@@ -40,10 +39,7 @@ class GameSceneScreensTest : public AppFixture {
       return hero != nullptr && hero->IsAlive();
     }));
   }
-  void TearDown() override {
-    engine::AdsSdk::Shared().Reset();
-    AppFixture::TearDown();
-  }
+  void TearDown() override { AppFixture::TearDown(); }
   bool FramesUntil(const std::function<bool()>& condition, int limit = 300) {
     for (int i = 0; i < limit && !condition(); ++i) Frames(1);
     return condition();

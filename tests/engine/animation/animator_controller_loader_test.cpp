@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
 
 #include "engine/animation/animator_controller_loader.h"
 #include "engine/animation/state_machine_behaviour_registry.h"
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 
 namespace {
@@ -91,13 +96,34 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AnimatorControllerLoaderTest, MissingFileIsAnErrorNamingIt) {
   engine::LogCapture log;
-  EXPECT_EQ(AnimatorControllerLoader::Shared(ANIMATION_FIXTURES "/no_such_door.json"), nullptr);
-  EXPECT_EQ(AnimatorControllerLoader::Shared(ANIMATION_FIXTURES "/no_such_door.json"), nullptr);
-  EXPECT_EQ(std::count(log.Text().begin(), log.Text().end(), '\n'), 1) << "reported once";
   EXPECT_EQ(AnimatorControllerLoader::Load(ANIMATION_FIXTURES "/no_such_door.json"), nullptr);
   EXPECT_TRUE(log.Contains("no_such_door.json: cannot be opened")) << log.Text();
   EXPECT_EQ(AnimatorControllerLoader::LoadClip(ANIMATION_FIXTURES "/no_such_clip.json"), nullptr);
   EXPECT_TRUE(log.Contains("no_such_clip.json")) << log.Text();
+}
+
+// The shared copies keep no failure: a controller that could not be read is read again once it
+// is there, and an engine that ends takes the shared copies along.
+TEST(AnimatorControllerLoaderTest, SharedCopiesKeepNoFailureAndEndWithTheEngine) {
+  std::string pattern =
+      (std::filesystem::temp_directory_path() / "drellin-controllers-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const std::filesystem::path folder = pattern;
+  const std::filesystem::path door = folder / "door.json";
+  engine::LogCapture log;
+  EXPECT_EQ(AnimatorControllerLoader::Shared(door), nullptr);
+  std::ofstream(door) << R"({"name": "door", "defaultState": "Closed",
+      "clips": {"closed": {"sprites": [[0, "door_closed"]]}},
+      "states": [{"name": "Closed", "clip": "closed"}]})";
+  std::shared_ptr<const engine::RuntimeAnimatorController> first;
+  {
+    engine::Engine engine;
+    first = AnimatorControllerLoader::Shared(door);
+    ASSERT_NE(first, nullptr) << log.Text();
+    EXPECT_EQ(AnimatorControllerLoader::Shared(door), first) << "one copy while the engine runs";
+  }
+  EXPECT_NE(AnimatorControllerLoader::Shared(door), first) << "read again after the engine";
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -7,8 +7,6 @@ namespace {
 
 class AdsManagerTest : public ::testing::Test {
  protected:
-  void SetUp() override { engine::AdsSdk::Shared().Reset(); }
-  void TearDown() override { engine::AdsSdk::Shared().Reset(); }
   engine::AdsSdk& sdk = engine::AdsSdk::Shared();
 };
 

@@ -28,11 +28,7 @@ class AppLoggerTest : public ::testing::Test {
     _folder = pattern;
     AppLogger::SetSettings({IOS_KEY, ANDROID_KEY, "GooglePlay"});
   }
-  void TearDown() override {
-    Singleton<AppLogger>::Destroy();
-    engine::AnalyticsSdk::Configure({}, false);
-    std::filesystem::remove_all(_folder);
-  }
+  void TearDown() override { std::filesystem::remove_all(_folder); }
 
   // The data folder holds a subfolder the SDK has to create itself.
   std::filesystem::path DataFolder() const { return _folder / "data"; }

@@ -15,15 +15,7 @@ namespace {
 
 class LocalizationTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    VekControlCenter::Reset();
-    GameConfigs::ResetState();
-  }
-  void TearDown() override {
-    GameConfigs::ResetState();
-    engine::PlayerPrefs::Shared().DeleteAll();
-    VekControlCenter::Reset();
-  }
+  void TearDown() override { engine::PlayerPrefs::Shared().DeleteAll(); }
 
   // An image dressed "en" / "zh" by language, showing "layout" as authored.
   VekAutoLocalizationImage& LocalizedImage() {
