@@ -12,10 +12,8 @@ void ActorAnimationState::Register() {
 std::unique_ptr<engine::StateMachineBehaviour> ActorAnimationState::Create(
     const engine::BehaviourParameters& parameters) {
   auto behaviour = std::make_unique<ActorAnimationState>();
-  behaviour->_StateName = parameters.String("StateName", "");
+  behaviour->readReportParameters(parameters);
   behaviour->_ActorInParent = parameters.Bool("ActorInParent", false);
-  behaviour->_FireEnterEvent = parameters.Bool("FireEnterEvent", true);
-  behaviour->_FireExitEvent = parameters.Bool("FireExitEvent", false);
   return behaviour;
 }
 
@@ -28,18 +26,16 @@ Actor* ActorAnimationState::bindOwner(engine::Animator& animator) {
   return _owner.Get();
 }
 
-void ActorAnimationState::OnStateEnter(engine::Animator& animator,
-                                       const engine::AnimatorStateInfo& state, int /*layer*/) {
-  if (!_FireEnterEvent) return;
+void ActorAnimationState::reportEnter(engine::Animator& animator,
+                                      const engine::AnimatorStateInfo& state) {
   Actor* owner = bindOwner(animator);
   if (owner != nullptr && state.IsName(_StateName)) {
     owner->OnEnterAnimationState(&animator, _StateName);
   }
 }
 
-void ActorAnimationState::OnStateExit(engine::Animator& animator,
-                                      const engine::AnimatorStateInfo& state, int /*layer*/) {
-  if (!_FireExitEvent) return;
+void ActorAnimationState::reportExit(engine::Animator& animator,
+                                     const engine::AnimatorStateInfo& state) {
   Actor* owner = bindOwner(animator);
   if (owner != nullptr && state.IsName(_StateName)) {
     owner->OnExitAnimationState(&animator, _StateName);

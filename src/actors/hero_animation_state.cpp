@@ -13,24 +13,18 @@ void HeroAnimationState::Register() {
 std::unique_ptr<engine::StateMachineBehaviour> HeroAnimationState::Create(
     const engine::BehaviourParameters& parameters) {
   auto behaviour = std::make_unique<HeroAnimationState>();
-  behaviour->_StateName = parameters.String("StateName", "");
-  behaviour->_FireEnterEvent = parameters.Bool("FireEnterEvent", true);
-  behaviour->_FireExitEvent = parameters.Bool("FireExitEvent", false);
+  behaviour->readReportParameters(parameters);
   return behaviour;
 }
 
-void HeroAnimationState::OnStateEnter(engine::Animator& /*animator*/,
-                                      const engine::AnimatorStateInfo& /*state*/, int /*layer*/) {
-  if (_FireEnterEvent) {
-    VekControlCenter::Instance().FireEvent(HeroActorEvents::EVENT_ANIMATION_ENTER,
-                                           std::any(_StateName));
-  }
+void HeroAnimationState::reportEnter(engine::Animator& /*animator*/,
+                                     const engine::AnimatorStateInfo& /*state*/) {
+  VekControlCenter::Instance().FireEvent(HeroActorEvents::EVENT_ANIMATION_ENTER,
+                                         std::any(_StateName));
 }
 
-void HeroAnimationState::OnStateExit(engine::Animator& /*animator*/,
-                                     const engine::AnimatorStateInfo& /*state*/, int /*layer*/) {
-  if (_FireExitEvent) {
-    VekControlCenter::Instance().FireEvent(HeroActorEvents::EVENT_ANIMATION_EXIT,
-                                           std::any(_StateName));
-  }
+void HeroAnimationState::reportExit(engine::Animator& /*animator*/,
+                                    const engine::AnimatorStateInfo& /*state*/) {
+  VekControlCenter::Instance().FireEvent(HeroActorEvents::EVENT_ANIMATION_EXIT,
+                                         std::any(_StateName));
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "actor_probe.h"
 #include "bus/vek_control_center.h"
 #include "engine/animation/animator.h"
@@ -56,13 +58,19 @@ TEST_F(ActorAnimationStateTest, TheEndOfTheBornClipBringsTheActorOnTheParentAliv
       << "the report named CastSkill stays silent in a state of another name";
 }
 
-TEST_F(ActorAnimationStateTest, AReportWithoutAnActorToHearItIsIgnored) {
+TEST_F(ActorAnimationStateTest, WithoutAnActorTheClipPlaysOnAndAnActorAddedLaterHearsIt) {
   auto controller = engine::AnimatorControllerLoader::Parse(CONTROLLER, "probe.json", ".");
   ASSERT_NE(controller, nullptr);
   engine::Node& lonely = engine.CreateNode("lonely");
-  lonely.CreateChild("body").AddComponent<engine::Animator>(controller);
+  auto& animator = lonely.CreateChild("body").AddComponent<engine::Animator>(controller);
   Frame(12);
-  SUCCEED();
+  EXPECT_EQ(animator.GetCurrentAnimatorStateInfo().name, "Idle");
+  ProbeActor& late = lonely.AddComponent<ProbeActor>();
+  animator.Play("Born");
+  Frame(12);
+  EXPECT_NE(std::find(late.journal.begin(), late.journal.end(), "anim-exit:Born"),
+            late.journal.end())
+      << "the missing actor was remembered as missing";
 }
 
 TEST_F(ActorAnimationStateTest, ControllerParametersSetTheFlagsAndTheDefaultsHold) {

@@ -23,6 +23,15 @@ class Owner : public engine::Component {
     steps.push_back(4);
   }
 
+  // As Counting, into a journal that outlives the owner.
+  Routine CountingInto(std::vector<int>& journal) {
+    journal.push_back(1);
+    co_await engine::WaitForNextFrame{};
+    journal.push_back(2);
+    co_await engine::WaitForSeconds{0.5};
+    journal.push_back(3);
+  }
+
   Routine Child(int depth) {
     if (depth > 0) co_await Child(depth - 1);
     steps.push_back(depth);
@@ -70,10 +79,13 @@ TEST_F(RoutineTest, DisablingTheOwnerStopsTheRoutineWithoutResuming) {
 }
 
 TEST_F(RoutineTest, DestroyingTheOwnerStopsTheRoutine) {
-  owner.StartRoutine(owner.Counting());
+  std::vector<int> journal;
+  owner.StartRoutine(owner.CountingInto(journal));
   Frames(1);
+  ASSERT_EQ(journal, (std::vector<int>{1, 2}));
   engine.DestroyImmediate(owner.GetNode());
   Frames(40);
+  EXPECT_EQ(journal, (std::vector<int>{1, 2})) << "the routine resumed after its owner was gone";
 }
 
 TEST_F(RoutineTest, ARoutineMayDisableItsOwnOwner) {
