@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -77,6 +78,8 @@ class GameScene : public SceneControl {
   UIBase* ActivePauseUI() const { return _activePauseUI.Get(); }
   UIBase* ActiveRetryUI() const { return _activeRetryUI.Get(); }
   UIBase* ActiveResultUI() const { return _activeResultUI.Get(); }
+  // Whether the pause, retry or result pop-up is on screen (showing, shown or still hiding).
+  bool AnyPopupOpen() const;
 
  protected:
   void initBGM() override;
@@ -103,6 +106,8 @@ class GameScene : public SceneControl {
   void onRetryByMoney();
   void onRetryByAds();
   void onNoRetry();
+  // Hides the retry pop-up, then runs then (at once when there is no pop-up to hide).
+  void closeRetryUI(std::function<void()> then);
   void reviveHero();
   void finishGame();
   void leave(std::string_view command);
@@ -118,4 +123,7 @@ class GameScene : public SceneControl {
   std::int32_t _activeSceneIndex = -1;
   bool _hardMode = false;
   bool _savedRecordingState = false;
+  // The retry pop-up was opened for this death and no choice has been taken yet: only the first
+  // choice counts, whatever else arrives while the pop-up hides.
+  bool _retryOffered = false;
 };

@@ -93,7 +93,14 @@ void GamePlayUI::Update() {
   if (!engine::Input::Of(GetNode().GetEngine()).BackKeyDown()) return;
   const HeroActor* hero = HeroActor::ActiveHero();
   ToggleButton* toggle = _PlayToggle.Get();
-  if (hero != nullptr && hero->IsAlive() && toggle != nullptr) toggle->SetIsOn(!toggle->IsOn());
+  if (hero != nullptr && canTogglePlay() && toggle != nullptr) toggle->SetIsOn(!toggle->IsOn());
+}
+
+bool GamePlayUI::canTogglePlay() {
+  const HeroActor* hero = HeroActor::ActiveHero();
+  if (hero != nullptr && !hero->IsAlive()) return false;
+  const GameScene* scene = activeGameScene();
+  return scene == nullptr || !scene->AnyPopupOpen();
 }
 
 void GamePlayUI::addEventsToList() const {
@@ -110,6 +117,12 @@ void GamePlayUI::enableRecording(bool enable) {
 }
 
 void GamePlayUI::onPlayStateChange(bool isOn) {
+  // Dead, reviving or under a pop-up the world stays as the scene keeps it, however the toggle
+  // was reached: it goes back to its value without a word.
+  if (!canTogglePlay()) {
+    if (ToggleButton* toggle = _PlayToggle.Get()) toggle->SetIsOnWithoutNotify(!isOn);
+    return;
+  }
   if (!isOn) {
     engine::Log::Debug("Pause Game");
     if (GameScene* scene = activeGameScene()) {
