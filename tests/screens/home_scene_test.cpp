@@ -262,6 +262,47 @@ TEST_F(ShopTest, BuyingNeedsTheWholePriceAndSelectsTheHeroAfterTheEffect) {
   EXPECT_EQ(cell.GetNode().FindChild("UnlockEffect"), nullptr);
 }
 
+TEST_F(ShopTest, AHeroIsPaidForOnceHoweverOftenBuyIsPressedDuringTheUnlockEffect) {
+  const std::int64_t price = Price(1);
+  ShopUI& shop = OpenShop(price * 3);
+  HeroShopItem& cell = Cell(shop, 1);
+  EventRecorder events({std::string(InventoryDataEvents::EVENT_MONEY_CHANGE),
+                        std::string(InventoryDataEvents::EVENT_HERO_POSSESSED)});
+  Tap(*cell._UnlockButton);
+  ASSERT_EQ(Account().Inventory().Money, price * 2) << "the first press buys";
+  EXPECT_FALSE(Shown(cell._UnlockButton.Get())) << "nothing left to buy while the effect plays";
+  for (int press = 0; press < 4; ++press) {
+    Tap(*cell._UnlockButton);
+    cell._UnlockButton->OnClick().Invoke();
+    Seconds(0.2f);
+  }
+  Seconds(HeroShopItem::UNLOCK_EFFECT_SECONDS);
+  EXPECT_EQ(Account().Inventory().Money, price * 2);
+  EXPECT_EQ(StoredInventory().Money, price * 2);
+  EXPECT_EQ(events.Count(InventoryDataEvents::EVENT_MONEY_CHANGE), 1);
+  EXPECT_EQ(events.Count(InventoryDataEvents::EVENT_HERO_POSSESSED), 1);
+  EXPECT_EQ(cell.State(), ItemState::SELECTED);
+  EXPECT_EQ(Account().Inventory().HeroInBattle, 1);
+}
+
+TEST_F(ShopTest, AnOwnedHeroIsNeverSoldAgain) {
+  const std::int64_t price = Price(2);
+  ShopUI& shop = OpenShop(price * 2);
+  HeroShopItem& cell = Cell(shop, 2);
+  ASSERT_EQ(cell.State(), ItemState::LOCKED);
+  // Owned by now (bought before the cell was refreshed): the cell still offers it.
+  Account().Inventory().PossessHero(2);
+  cell._UnlockButton->OnClick().Invoke();
+  Seconds(HeroShopItem::UNLOCK_EFFECT_SECONDS + 0.1f);
+  EXPECT_EQ(Account().Inventory().Money, price * 2);
+
+  Reshow(shop);
+  EXPECT_EQ(cell.State(), ItemState::UNLOCKED);
+  EXPECT_FALSE(Shown(cell._UnlockButton.Get()));
+  cell.UnlockItem();
+  EXPECT_EQ(Account().Inventory().Money, price * 2);
+}
+
 TEST_F(ShopTest, ARefusedPurchaseShakesTheCellAndChargesNothing) {
   ShopUI& shop = OpenShop(0);
   HeroShopItem& cell = Cell(shop, 3);
