@@ -25,12 +25,25 @@ constexpr int PLATFORM_SORTING_ORDER = -10;
 
 bool ReadLevelLayout(std::string_view file, std::int32_t rows, LevelLayout& layout,
                      std::string& error) {
-  std::optional<TiledMap> map;
-  if (!IOTools::LoadTileMap(file, map)) {
-    error = fmt::format(
-        "The level file \"{}\" in the assets folder is missing, empty or not a Tiled map this "
-        "game can read (the reason is in the log)",
-        file);
+  std::string text;
+  switch (IOTools::ReadResource(file, text)) {
+    case IOTools::ResourceFault::OUTSIDE_ASSETS:
+      error = fmt::format("The level file \"{}\" is not a path inside the assets folder", file);
+      return false;
+    case IOTools::ResourceFault::MISSING:
+      error = fmt::format(
+          "The level file \"{}\" is missing from the assets folder or cannot be read", file);
+      return false;
+    case IOTools::ResourceFault::EMPTY:
+      error = fmt::format("The level file \"{}\" is empty", file);
+      return false;
+    case IOTools::ResourceFault::NONE:
+      break;
+  }
+  std::string reason;
+  std::optional<TiledMap> map = TiledMap::FromJson(text, reason);
+  if (!map) {
+    error = fmt::format("The level file \"{}\" {}", file, reason);
     return false;
   }
   const TiledLayer* terrain = map->GetLayer(TiledLayer::NAME_TERRAIN);
@@ -39,22 +52,31 @@ bool ReadLevelLayout(std::string_view file, std::int32_t rows, LevelLayout& layo
                         TiledLayer::NAME_TERRAIN);
     return false;
   }
+  if (terrain->type != "tilelayer") {
+    error = fmt::format("The level file \"{}\": layer \"{}\" is of type \"{}\", not a tile layer",
+                        file, TiledLayer::NAME_TERRAIN, terrain->type);
+    return false;
+  }
   if (terrain->height != rows || terrain->width <= 0) {
     error = fmt::format("The level file \"{}\": layer \"{}\" is {} x {} cells; a level has {} rows",
                         file, TiledLayer::NAME_TERRAIN, terrain->width, terrain->height, rows);
     return false;
   }
+  // The map reader refuses a tile layer whose cells do not fill its size, so every line below is
+  // whole.
+  const auto width = static_cast<std::size_t>(terrain->width);
   layout = {};
   layout.rows = terrain->height;
   layout.columns = terrain->width;
   for (std::int32_t line = 0; line < terrain->height; ++line) {
     // Tiled draws the first line at the top; rows count from the bottom.
     const std::int32_t row = terrain->height - line;
+    auto filled = [&](std::int32_t at) {
+      return terrain->data[static_cast<std::size_t>(line) * width + static_cast<std::size_t>(at)] !=
+             0;
+    };
     std::int32_t column = 0;
     while (column < terrain->width) {
-      auto filled = [&](std::int32_t at) {
-        return terrain->data[static_cast<std::size_t>(line * terrain->width + at)] != 0;
-      };
       if (!filled(column)) {
         ++column;
         continue;
