@@ -67,6 +67,9 @@ class GameScene : public SceneControl {
   void UpdateRecordState(bool record);
   // Opens the pause pop-up without pausing; for a control to call.
   void OnPauseUI();
+  // Does not quit: in a run the heads-up display turns the back key into its pause toggle, and a
+  // run's coins are only banked when it ends.
+  void OnBackKey() override {}
 
   bool OnEvent(const IVekEvent& eventData) override;
 
