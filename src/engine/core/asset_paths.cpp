@@ -3,13 +3,20 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/log.h"
 #include "engine/core/version.h"
+#include "engine/device/asset_location.h"
 
 namespace engine {
 namespace {
 
 std::filesystem::path& RootStorage() {
-  static std::filesystem::path root = DEFAULT_ASSET_ROOT;
+  static std::filesystem::path root = [] {
+    std::filesystem::path chosen =
+        AssetLocation::Choose(DEFAULT_ASSET_ROOT, AssetLocation::ExecutableFolder());
+    Log::Debug("Default assets folder: {}", chosen.string());
+    return chosen;
+  }();
   return root;
 }
 
