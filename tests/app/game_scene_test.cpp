@@ -505,6 +505,7 @@ TEST_F(GameSceneFlowTest, ThePlayToggleNeverRestartsTheWorldUnderTheRetryPopUp) 
     toggle.SetIsOn(on);
     Frames(40);  // longer than the pause panel's animations
     EXPECT_TRUE(toggle.IsOn()) << "the toggle stays as it was";
+    EXPECT_EQ(toggle.GetSpriteState(), toggle._OnState) << "and looks it";
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
     EXPECT_FALSE(hero.IsAlive());
     EXPECT_TRUE(isShown(game.ActiveRetryUI()));
