@@ -506,24 +506,6 @@ Image HeroFrame(const Look& look, const Pose& pose) {
   return image;
 }
 
-// The frame as a shadow plays it: dark, see-through and a little greyed.
-Image ShadowTwin(const Image& frame) {
-  constexpr Rgba DUSK{0.10f, 0.07f, 0.18f, 1.0f};
-  Image twin(frame.Width(), frame.Height());
-  for (int y = 0; y < frame.Height(); ++y) {
-    for (int x = 0; x < frame.Width(); ++x) {
-      const Rgba pixel = frame.At(x, y);
-      if (pixel.a <= 0.0f) continue;
-      const float grey = 0.3f * pixel.r + 0.59f * pixel.g + 0.11f * pixel.b;
-      const Rgba greyed = Mix(pixel, {grey, grey, grey, pixel.a}, 0.6f);
-      Rgba dark = Mix(Shade(greyed, 0.45f), DUSK, 0.5f);
-      dark.a = pixel.a * 0.62f;
-      twin.Blend(x, y, dark);
-    }
-  }
-  return twin;
-}
-
 // The shop's portrait: the hero standing on a round badge in its colour.
 Image ShopImage(const Look& look) {
   constexpr int SIZE = 200;
@@ -554,6 +536,33 @@ Image Smoke(int frame) {
 }
 
 }  // namespace
+
+Image ShadowTwin(const Image& frame) {
+  constexpr Rgba DUSK{0.10f, 0.07f, 0.18f, 1.0f};
+  Image twin(frame.Width(), frame.Height());
+  for (int y = 0; y < frame.Height(); ++y) {
+    for (int x = 0; x < frame.Width(); ++x) {
+      const Rgba pixel = frame.At(x, y);
+      if (pixel.a <= 0.0f) continue;
+      const float grey = 0.3f * pixel.r + 0.59f * pixel.g + 0.11f * pixel.b;
+      const Rgba greyed = Mix(pixel, {grey, grey, grey, pixel.a}, 0.6f);
+      Rgba dark = Mix(Shade(greyed, 0.45f), DUSK, 0.5f);
+      dark.a = pixel.a * 0.62f;
+      twin.Blend(x, y, dark);
+    }
+  }
+  return twin;
+}
+
+void DrawHeroFigure(Image& image, int heroId, const std::string& clip, float phase, Point feet,
+                    float scale) {
+  const Look* look = &LOOKS[0];
+  for (const Look& candidate : LOOKS) {
+    if (candidate.id == heroId) look = &candidate;
+  }
+  Pen pen(image, feet, scale);
+  DrawHero(pen, *look, PoseFor(clip, phase));
+}
 
 void AddHeroArt(SpriteSheet& sheet, const std::vector<HeroClip>& clips) {
   for (const Look& look : LOOKS) {

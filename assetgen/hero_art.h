@@ -1,8 +1,11 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "hero_clips.h"
+#include "image.h"
+#include "shapes.h"
 #include "sprite_sheet.h"
 
 namespace assetgen {
@@ -11,5 +14,12 @@ namespace assetgen {
 // its feet (the hero node's position), each with its shadow twin; the shop image
 // "hero<id>_image"; and the transformation smoke "hero_smoke_0".."hero_smoke_3".
 void AddHeroArt(SpriteSheet& sheet, const std::vector<HeroClip>& clips);
+
+// Draws hero `heroId` (an unknown id draws hero 0) in the pose of `clip` at `phase` (0..1 through
+// it), its feet at `feet` in image pixels, `scale` times the size of a one-unit hero.
+void DrawHeroFigure(Image& image, int heroId, const std::string& clip, float phase, Point feet,
+                    float scale);
+// The picture as a shadow plays it: dark, see-through and a little greyed.
+Image ShadowTwin(const Image& frame);
 
 }  // namespace assetgen

@@ -3,9 +3,10 @@
 #include <string>
 
 #include "art_set.h"
+#include "icon_art.h"
 #include "sound_set.h"
 
-// Writes the game's default art and sound below the output folder; the repository's assets
+// Writes the game's default art, icons and sound below the output folder; the repository's assets
 // folder has the animations the art is drawn for.
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -14,7 +15,8 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path root = argv[1];
   std::string error;
-  if (!assetgen::GenerateArt(root, argv[2], error) || !assetgen::GenerateSounds(root, error)) {
+  if (!assetgen::GenerateArt(root, argv[2], error) || !assetgen::GenerateIcons(root, error) ||
+      !assetgen::GenerateSounds(root, error)) {
     std::fprintf(stderr, "assetgen: %s\n", error.c_str());
     return 1;
   }

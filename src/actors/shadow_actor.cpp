@@ -88,6 +88,11 @@ void ShadowActor::OnEnterBornState() {
   PlaySound(SoundEnum::GAMEPLAY_SHADOW_BORN_07);
 }
 
+void ShadowActor::OnEnterAliveState() {
+  MobActor::OnEnterAliveState();
+  restartContacts();
+}
+
 void ShadowActor::move(float /*deltaTime*/) {
   if (!_recorder) return;
   if (std::optional<HeroStateRecord> record = _recorder->PopRecord()) copyHeroState(record->State);

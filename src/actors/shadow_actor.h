@@ -65,6 +65,9 @@ class ShadowActor : public MobActor, public IShadowActor {
   void OnEnterHeroTransformState() override;
   void OnExitHeroTransformState() override;
   void OnEnterBornState() override;
+  // Turning live (after its wait, a revival or a transformation) it touches a hero already
+  // standing in it: a touch only counts when it begins while the shadow is live.
+  void OnEnterAliveState() override;
   void OnEnterDeadState() override;
   void onEnterAnimationDeadDoneState() override;
 

@@ -91,5 +91,11 @@ void GameApplication::ActivateNextSceneOnLoad(bool activate) {
 }
 
 void GameApplication::Update() {
-  if (engine::Input::Of(GetNode().GetEngine()).BackKeyDown()) GetNode().GetEngine().RequestQuit();
+  if (!engine::Input::Of(GetNode().GetEngine()).BackKeyDown()) return;
+  // Between scenes there is nothing to lose.
+  if (SceneControl* scene = ActiveScene()) {
+    scene->OnBackKey();
+  } else {
+    GetNode().GetEngine().RequestQuit();
+  }
 }

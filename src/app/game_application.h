@@ -15,8 +15,8 @@ struct SceneLoad;
 }
 
 // The one application object: survives every scene change, owns the player's saved data for the
-// life of the process, runs the start-up sequence once, loads scenes on request and quits on the
-// back key.
+// life of the process, runs the start-up sequence once, loads scenes on request and hands the
+// back key to the active scene (which quits, pauses or asks; without a scene it quits).
 class GameApplication : public SingletonComponent<GameApplication> {
  public:
   using LoadCallback = std::function<void(const std::shared_ptr<engine::SceneLoad>&)>;

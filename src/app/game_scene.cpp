@@ -84,6 +84,14 @@ void GameScene::UpdateRecordState(bool record) {
   _savedRecordingState = record;
 }
 
+bool GameScene::AnyPopupOpen() const {
+  for (const engine::Handle<UIBase>* popup : {&_activePauseUI, &_activeRetryUI, &_activeResultUI}) {
+    const UIBase* screen = popup->Get();
+    if (screen != nullptr && screen->GetNode().ActiveInHierarchy()) return true;
+  }
+  return false;
+}
+
 void GameScene::OnPauseUI() {
   openPauseUI();
 }
@@ -231,26 +239,41 @@ void GameScene::onHeroDeadDone() {
     openResultUI();
     return;
   }
+  _retryOffered = true;
   UIUtils::OpenPopWindow(_activeRetryUI, _RetryUITemplate, [this] { SaveRecordStateAndPause(); });
+}
+
+void GameScene::closeRetryUI(std::function<void()> then) {
+  // The callback is the only one: no second choice can replace it while the pop-up hides.
+  if (!UIUtils::ClosePopWindow(_activeRetryUI.Get(), then)) then();
 }
 
 void GameScene::onRetryByMoney() {
   GameCounter* counter = GameCounter::CurrentGame();
-  if (counter == nullptr || !counter->CanRetryByMoney()) return;
+  // A refused payment leaves the choice open.
+  if (!_retryOffered || counter == nullptr || !counter->CanRetry() || !counter->CanRetryByMoney()) {
+    return;
+  }
+  _retryOffered = false;
   counter->RetryByMoney();
   ResumeSaveRecordState();
-  UIUtils::ClosePopWindow(_activeRetryUI.Get(), [this] { reviveHero(); });
+  closeRetryUI([this] { reviveHero(); });
 }
 
 void GameScene::onRetryByAds() {
-  if (GameCounter* counter = GameCounter::CurrentGame()) counter->RetryByAds();
+  GameCounter* counter = GameCounter::CurrentGame();
+  if (!_retryOffered || counter == nullptr || !counter->CanRetry()) return;
+  _retryOffered = false;
+  counter->RetryByAds();
   ResumeSaveRecordState();
-  UIUtils::ClosePopWindow(_activeRetryUI.Get(), [this] { reviveHero(); });
+  closeRetryUI([this] { reviveHero(); });
 }
 
 void GameScene::onNoRetry() {
+  if (!_retryOffered) return;
+  _retryOffered = false;
   ResumeSaveRecordState();
-  UIUtils::ClosePopWindow(_activeRetryUI.Get(), [this] {
+  closeRetryUI([this] {
     finishGame();
     openResultUI();
     AppLogger::Instance()->FinishLevel("");

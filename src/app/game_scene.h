@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -67,6 +68,9 @@ class GameScene : public SceneControl, public IGamePlayControl {
   void UpdateRecordState(bool record) override;
   // Opens the pause pop-up without pausing; for a control to call.
   void OnPauseUI();
+  // Does not quit: in a run the heads-up display turns the back key into its pause toggle, and a
+  // run's coins are only banked when it ends.
+  void OnBackKey() override {}
 
   bool OnEvent(const IVekEvent& eventData) override;
 
@@ -78,6 +82,8 @@ class GameScene : public SceneControl, public IGamePlayControl {
   UIBase* ActivePauseUI() const { return _activePauseUI.Get(); }
   UIBase* ActiveRetryUI() const { return _activeRetryUI.Get(); }
   UIBase* ActiveResultUI() const { return _activeResultUI.Get(); }
+  // Whether the pause, retry or result pop-up is on screen (showing, shown or still hiding).
+  bool AnyPopupOpen() const override;
 
  protected:
   void initBGM() override;
@@ -104,6 +110,8 @@ class GameScene : public SceneControl, public IGamePlayControl {
   void onRetryByMoney();
   void onRetryByAds();
   void onNoRetry();
+  // Hides the retry pop-up, then runs then (at once when there is no pop-up to hide).
+  void closeRetryUI(std::function<void()> then);
   void reviveHero();
   void finishGame();
   void leave(std::string_view command);
@@ -119,4 +127,7 @@ class GameScene : public SceneControl, public IGamePlayControl {
   std::int32_t _activeSceneIndex = -1;
   bool _hardMode = false;
   bool _savedRecordingState = false;
+  // The retry pop-up was opened for this death and no choice has been taken yet: only the first
+  // choice counts, whatever else arrives while the pop-up hides.
+  bool _retryOffered = false;
 };

@@ -2,6 +2,8 @@
 
 #include "bus/event_names.h"
 #include "bus/vek_control_center.h"
+#include "engine/core/engine.h"
+#include "engine/core/node.h"
 #include "engine/core/scene_template.h"
 #include "services/settings/game_configs.h"
 #include "ui/ui_base.h"
@@ -17,10 +19,24 @@ void openPopup(engine::Handle<UIBase>& screen) {
 }  // namespace
 
 HomeScene::HomeScene() {
-  _interestedEvents = {std::string(UIEvents::EVENT_SOUND_TOGGLE),
-                       std::string(UIEvents::EVENT_PLAY_GAME), std::string(UIEvents::EVENT_SHOP),
-                       std::string(UIEvents::EVENT_RANKING),
-                       std::string(UIEvents::EVENT_GAME_MODE)};
+  _interestedEvents = {
+      std::string(UIEvents::EVENT_SOUND_TOGGLE), std::string(UIEvents::EVENT_PLAY_GAME),
+      std::string(UIEvents::EVENT_SHOP),         std::string(UIEvents::EVENT_RANKING),
+      std::string(UIEvents::EVENT_GAME_MODE),    std::string(UIEvents::EVENT_QUIT),
+      std::string(UIEvents::EVENT_QUIT_CANCEL)};
+}
+
+void HomeScene::OnBackKey() {
+  if (_askingToQuit || !_quitConfirmUI) {
+    quit();
+    return;
+  }
+  _askingToQuit = true;
+  openPopup(_quitConfirmUI);
+}
+
+void HomeScene::quit() {
+  GetNode().GetEngine().RequestQuit();
 }
 
 bool HomeScene::OnEvent(const IVekEvent& eventData) {
@@ -35,6 +51,11 @@ bool HomeScene::OnEvent(const IVekEvent& eventData) {
     VekControlCenter::Instance().ExecuteCommand(GameAppCommandNames::COMMAND_PLAY_GAME);
   } else if (name == UIEvents::EVENT_RANKING) {
     openPopup(_activeRankingUI);
+  } else if (name == UIEvents::EVENT_QUIT) {
+    quit();
+  } else if (name == UIEvents::EVENT_QUIT_CANCEL) {
+    _askingToQuit = false;
+    UIUtils::ClosePopWindow(_quitConfirmUI.Get());
   }
   return true;
 }

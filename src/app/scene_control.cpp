@@ -4,7 +4,9 @@
 
 #include "app/game_application.h"
 #include "bus/vek_control_center.h"
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/node.h"
 #include "engine/core/random.h"
 #include "engine/device/device.h"
 #include "engine/render/renderer.h"
@@ -29,6 +31,10 @@ void SceneControl::Start() {
   if (GameApplication* app = GameApplication::Instance()) app->SetLoadingInProgress(false);
   AdsManager::RemoveBanner();
   onStartScene();
+}
+
+void SceneControl::OnBackKey() {
+  GetNode().GetEngine().RequestQuit();
 }
 
 void SceneControl::onStartScene() {

@@ -31,6 +31,10 @@ class SceneControl : public engine::Component, public IVekEventObserverEx {
   bool OnEvent(const IVekEvent& eventData) override;
   const std::vector<std::string>& InterestedEvents() const override { return _interestedEvents; }
 
+  // The back key (Escape) went down while this scene is the active one: quits the application
+  // at once. Scenes where a player could lose something pause or ask instead.
+  virtual void OnBackKey();
+
   // Saves a screenshot named "<folder>/screen_<w>x<h>_<yyyy-MM-dd_HH-mm-ss>.png".
   void TakeScreenshot() const;
 

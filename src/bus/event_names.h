@@ -109,6 +109,9 @@ struct UIEvents {
   static constexpr std::string_view EVENT_GAME_MODE = "Event.UI.GameMode";
   static constexpr std::string_view EVENT_PLAY_GAME = "Event.UI.PlayGame";
   static constexpr std::string_view EVENT_RANKING = "Event.UI.Ranking";
+  // The answers to the home scene's question before quitting.
+  static constexpr std::string_view EVENT_QUIT = "Event.UI.Quit";
+  static constexpr std::string_view EVENT_QUIT_CANCEL = "Event.UI.Quit.Cancel";
 };
 
 struct GameAppCommandNames {

@@ -9,6 +9,7 @@
 #include "app/home_scene.h"
 #include "content/hero_catalogue.h"
 #include "content/offered_stages.h"
+#include "content/quit_confirm_layout.h"
 #include "content/screen_widgets.h"
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
@@ -24,6 +25,7 @@
 #include "screens/hero_shop_item.h"
 #include "screens/home_ui.h"
 #include "screens/navigate_button.h"
+#include "screens/quit_confirm_ui.h"
 #include "screens/ranking_ui.h"
 #include "screens/shop_ui.h"
 #include "ui/toggle_button.h"
@@ -292,6 +294,7 @@ void buildHomeScene(engine::Engine& engine) {
   buildStageSelect(engine.CreateNode("GameModeUI"), scene);
   buildRanking(engine.CreateNode("RankingUI"), scene);
   buildShop(engine.CreateNode("ShopUI"), scene);
+  scene._quitConfirmUI = &BuildQuitConfirm(engine.CreateNode("QuitConfirmUI"));
 }
 
 }  // namespace

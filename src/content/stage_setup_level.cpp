@@ -2,7 +2,6 @@
 
 #include "actors/foot.h"
 
-#include <optional>
 #include <utility>
 
 #include <fmt/format.h>
@@ -10,9 +9,6 @@
 #include "engine/core/node.h"
 #include "engine/core/sprite_renderer.h"
 #include "engine/physics/box_collider2d.h"
-#include "tools/io_tools.h"
-#include "tools/tiled_layer.h"
-#include "tools/tiled_map.h"
 #include "world/level/platform.h"
 #include "world/level/platform_builder.h"
 
@@ -22,50 +18,6 @@ namespace {
 constexpr int PLATFORM_SORTING_ORDER = -10;
 
 }  // namespace
-
-bool ReadLevelLayout(std::string_view file, std::int32_t rows, LevelLayout& layout,
-                     std::string& error) {
-  std::optional<TiledMap> map;
-  if (!IOTools::LoadTileMap(file, map)) {
-    error = fmt::format(
-        "The level file \"{}\" in the assets folder is missing, empty or not a Tiled map this "
-        "game can read (the reason is in the log)",
-        file);
-    return false;
-  }
-  const TiledLayer* terrain = map->GetLayer(TiledLayer::NAME_TERRAIN);
-  if (terrain == nullptr) {
-    error = fmt::format("The level file \"{}\" has no tile layer \"{}\"", file,
-                        TiledLayer::NAME_TERRAIN);
-    return false;
-  }
-  if (terrain->height != rows || terrain->width <= 0) {
-    error = fmt::format("The level file \"{}\": layer \"{}\" is {} x {} cells; a level has {} rows",
-                        file, TiledLayer::NAME_TERRAIN, terrain->width, terrain->height, rows);
-    return false;
-  }
-  layout = {};
-  layout.rows = terrain->height;
-  layout.columns = terrain->width;
-  for (std::int32_t line = 0; line < terrain->height; ++line) {
-    // Tiled draws the first line at the top; rows count from the bottom.
-    const std::int32_t row = terrain->height - line;
-    std::int32_t column = 0;
-    while (column < terrain->width) {
-      auto filled = [&](std::int32_t at) {
-        return terrain->data[static_cast<std::size_t>(line * terrain->width + at)] != 0;
-      };
-      if (!filled(column)) {
-        ++column;
-        continue;
-      }
-      const std::int32_t first = column;
-      while (column < terrain->width && filled(column)) ++column;
-      layout.pieces.push_back({row, first, column - first});
-    }
-  }
-  return true;
-}
 
 engine::Template MakeLevelTemplate(std::string name, std::shared_ptr<const LevelLayout> layout,
                                    LevelGrid grid, std::string tileSprite, engine::Color tileTint) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <exception>
 
 #include "data/base64.h"
 #include "data/data_format_error.h"
@@ -109,7 +110,8 @@ bool GameData::loadData(std::string_view key, T& target) {
   try {
     target = Base64StringToObject<T>(text);
     return true;
-  } catch (const DataFormatError& error) {
+  } catch (const std::exception& error) {
+    // Whatever stops an entry from decoding, the launch goes on without it.
     keepUnreadableEntry(key, text, error.what());
     return false;
   }
@@ -135,7 +137,7 @@ void GameData::keepUnreadableEntry(std::string_view key, const std::string& text
     }
     if (_prefs.GetString(asideKey) == text) break;
   }
-  engine::Log::Warning(
+  engine::Log::Error(
       "Saved entry \"{}\" cannot be read ({}); its text is kept under \"{}\" and the game goes on "
       "without it",
       key, reason, asideKey);

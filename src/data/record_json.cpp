@@ -10,7 +10,8 @@ RecordJson::Json RecordJson::ParseObject(std::string_view text, std::string_view
   Json parsed;
   try {
     parsed = Json::parse(text);
-  } catch (const Json::parse_error& error) {
+  } catch (const Json::exception& error) {
+    // A syntax fault, or a number no double holds such as 1e400.
     throw DataFormatError(fmt::format("the {} record is not JSON: {}", record, error.what()));
   }
   if (!parsed.is_object()) {

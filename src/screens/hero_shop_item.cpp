@@ -99,11 +99,16 @@ void HeroShopItem::playHeroState(std::string_view stateName) {
 }
 
 void HeroShopItem::UnlockItem() {
+  // Only a locked hero is for sale, and only until it has been bought: the unlock effect plays
+  // for a while before the cell shows the hero as owned.
+  if (_state != HeroItemState::LOCKED || _unlocking) return;
   const bool bought = _onBuyItem && _onBuyItem(*this);
   if (!bought) {
     engine::Tweens::ShakePosition(GetNode(), RefusedShake());
     return;
   }
+  _unlocking = true;
+  setShown(_UnlockButton.Get(), false);
   if (engine::UIImage* cell = _CellImage.Get()) cell->SetSprite(_CellUnlockedSprite);
   if (_UnlockEffectTemplate.build) {
     engine::Engine& engine = GetNode().GetEngine();
@@ -116,6 +121,7 @@ void HeroShopItem::UnlockItem() {
 }
 
 void HeroShopItem::SelectItem() {
+  _unlocking = false;
   if (AudioController* audio = AudioController::Instance()) {
     audio->PlaySound(SoundEnum::UI_SHOP_SELECT_HERO_12);
   }

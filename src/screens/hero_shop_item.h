@@ -61,8 +61,9 @@ class HeroShopItem : public engine::Component {
   HeroItemState State() const { return _state; }
   void SetState(HeroItemState state);
 
-  // Buys the hero through the shop; a refused purchase shakes the cell, a done one plays the
-  // unlock effect and selects the hero when it has played.
+  // Buys the hero through the shop; a refused purchase shakes the cell, a done one hides the
+  // unlock button, plays the unlock effect and selects the hero when it has played. A cell not
+  // locked, or bought already, sells nothing.
   void UnlockItem();
   void SelectItem();
   // A selected cell becomes merely owned; other states stay.
@@ -73,6 +74,8 @@ class HeroShopItem : public engine::Component {
   void playHeroState(std::string_view stateName);
 
   HeroItemState _state = HeroItemState::LOCKED;
+  // Bought, and the unlock effect still playing before the hero is selected.
+  bool _unlocking = false;
   SelectedAction _onSelectedAction;
   BuyAction _onBuyItem;
 };

@@ -172,7 +172,8 @@ bool ShopUI::onBuyHero(HeroShopItem& item) {
   if (app == nullptr) return false;
   const HeroData hero = heroRecord(item.Hero);
   InventoryData& owned = app->CurrentAccount().Inventory();
-  if (owned.Money < hero.Price) return false;
+  // A hero is paid for once, whatever a cell still offers.
+  if (owned.IsHeroPossessed(item.Hero) || owned.Money < hero.Price) return false;
   if (AudioController* audio = AudioController::Instance()) {
     audio->PlaySound(SoundEnum::UI_SHOP_UNLOCK_11);
   }

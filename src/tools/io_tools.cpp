@@ -75,26 +75,34 @@ const std::filesystem::path& IOTools::DataFolder() {
   return DataFolderStorage();
 }
 
-bool IOTools::LoadTextFromFile(std::string_view filePath, std::string& content) {
+IOTools::ResourceFault IOTools::ReadResource(std::string_view filePath, std::string& content) {
   content.clear();
   const std::optional<fs::path> base = Inside(engine::AssetPaths::Root(), filePath);
-  if (!base) {
-    engine::Log::Warning("Can't load file: {} (not a path inside the assets folder)", filePath);
-    return false;
-  }
+  if (!base) return ResourceFault::OUTSIDE_ASSETS;
   const std::optional<fs::path> file = FindResource(*base);
   std::string text;
-  if (!file || !ReadWhole(*file, text)) {
-    engine::Log::Warning("Can't load file: {}", filePath);
-    return false;
-  }
-  if (text.empty()) {
-    engine::Log::Warning("Possible empty file: {}", filePath);
-    return false;
+  if (!file || !ReadWhole(*file, text)) return ResourceFault::MISSING;
+  if (text.empty()) return ResourceFault::EMPTY;
+  content = std::move(text);
+  return ResourceFault::NONE;
+}
+
+bool IOTools::LoadTextFromFile(std::string_view filePath, std::string& content) {
+  switch (ReadResource(filePath, content)) {
+    case ResourceFault::OUTSIDE_ASSETS:
+      engine::Log::Warning("Can't load file: {} (not a path inside the assets folder)", filePath);
+      return false;
+    case ResourceFault::MISSING:
+      engine::Log::Warning("Can't load file: {}", filePath);
+      return false;
+    case ResourceFault::EMPTY:
+      engine::Log::Warning("Possible empty file: {}", filePath);
+      return false;
+    case ResourceFault::NONE:
+      break;
   }
   engine::Log::Debug("load file: {}", filePath);
-  engine::Log::Debug("Content:\n{}", text);
-  content = std::move(text);
+  engine::Log::Debug("Content:\n{}", content);
   return true;
 }
 

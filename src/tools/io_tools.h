@@ -17,9 +17,14 @@ class IOTools {
   static void SetDataFolder(std::filesystem::path folder);
   static const std::filesystem::path& DataFolder();
 
+  // Why a built-in text resource gave no text.
+  enum class ResourceFault { NONE, OUTSIDE_ASSETS, MISSING, EMPTY };
+
   // A built-in text resource: `filePath` is relative to the assets folder and given without
   // extension (".json" or ".txt" is tried, then the name as it is). Empty files fail too.
   static bool LoadTextFromFile(std::string_view filePath, std::string& content);
+  // The same reading without a word in the log, for callers that report the fault themselves.
+  static ResourceFault ReadResource(std::string_view filePath, std::string& content);
   // The resource read as a Tiled map, without TiledMap::Init. False when it is missing, empty or
   // cannot be read as a map.
   static bool LoadTileMap(std::string_view filePath, std::optional<TiledMap>& tileMap);

@@ -244,17 +244,27 @@ std::optional<TiledMap> TiledMap::FromFile(std::string_view file) {
 }
 
 std::optional<TiledMap> TiledMap::FromJson(std::string_view text, std::string_view source) {
+  std::string error;
+  std::optional<TiledMap> map = FromJson(text, error);
+  if (!map) engine::Log::Error("Tile map [{}] {}", source, error);
+  return map;
+}
+
+std::optional<TiledMap> TiledMap::FromJson(std::string_view text, std::string& error) {
   json root;
   try {
     root = json::parse(text);
-  } catch (const json::parse_error& error) {
-    engine::Log::Error("Tile map [{}] is not valid JSON: {}", source, error.what());
+  } catch (const json::exception& parseError) {
+    // Syntax faults and numbers no double holds (1e999) alike.
+    error = fmt::format("is not valid JSON: {}", parseError.what());
     return std::nullopt;
   }
   try {
     return ReadMap(root);
-  } catch (const MapError& error) {
-    engine::Log::Error("Tile map [{}] can't be read: {}", source, error.what());
+  } catch (const MapError& mapError) {
+    error = fmt::format("can't be read: {}", mapError.what());
+  } catch (const json::exception& jsonError) {
+    error = fmt::format("can't be read: {}", jsonError.what());
   }
   return std::nullopt;
 }

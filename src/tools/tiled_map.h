@@ -33,6 +33,8 @@ class TiledMap {
   static std::optional<TiledMap> FromFile(std::string_view file);
   // Reads a map from JSON text without Init. `source` names the text in error messages.
   static std::optional<TiledMap> FromJson(std::string_view text, std::string_view source);
+  // The same without logging: absent with what is wrong in `error`.
+  static std::optional<TiledMap> FromJson(std::string_view text, std::string& error);
 
   // Gives each tile set its start id (running from 1 in array order) and tile counts.
   void Init();

@@ -91,7 +91,13 @@ void GamePlayUI::Update() {
   if (!engine::Input::Of(GetNode().GetEngine()).BackKeyDown()) return;
   const HeroActor* hero = HeroActor::ActiveHero();
   ToggleButton* toggle = _PlayToggle.Get();
-  if (hero != nullptr && hero->IsAlive() && toggle != nullptr) toggle->SetIsOn(!toggle->IsOn());
+  if (hero != nullptr && canTogglePlay() && toggle != nullptr) toggle->SetIsOn(!toggle->IsOn());
+}
+
+bool GamePlayUI::canTogglePlay() const {
+  const HeroActor* hero = HeroActor::ActiveHero();
+  if (hero != nullptr && !hero->IsAlive()) return false;
+  return _PlayControl == nullptr || !_PlayControl->AnyPopupOpen();
 }
 
 void GamePlayUI::addEventsToList() const {
@@ -108,6 +114,12 @@ void GamePlayUI::enableRecording(bool enable) {
 }
 
 void GamePlayUI::onPlayStateChange(bool isOn) {
+  // Dead, reviving or under a pop-up the world stays as the scene keeps it, however the toggle
+  // was reached: it goes back to its value without a word.
+  if (!canTogglePlay()) {
+    if (ToggleButton* toggle = _PlayToggle.Get()) toggle->SetIsOnWithoutNotify(!isOn);
+    return;
+  }
   if (!isOn) {
     engine::Log::Debug("Pause Game");
     if (IGamePlayControl* scene = _PlayControl) {

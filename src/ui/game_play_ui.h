@@ -18,7 +18,8 @@ class ToggleButton;
 // The heads-up display of a run: the score (following the run live), the boss and shadow kills
 // (as they were when the display was enabled), the play/pause toggle with its pause panel (go
 // home, replay, the record toggle), and the blinking recording mark. The back key flips the play
-// toggle while the hero is alive.
+// toggle while the hero is alive. The toggle neither pauses nor resumes while the hero is dead or
+// reviving or one of the game scene's pop-ups is open.
 class GamePlayUI : public UIBase {
  public:
   static constexpr std::string_view UI_TYPE = "UI_GAMEPLAY";
@@ -57,6 +58,9 @@ class GamePlayUI : public UIBase {
  private:
   // The record toggle can be used or not; either way the recording mark is hidden.
   void enableRecording(bool enable);
+  // Whether the play toggle may pause or resume the run now.
+  // Neither dead, nor reviving, nor under a pop-up: the play toggle may pause or resume.
+  bool canTogglePlay() const;
   void onPlayStateChange(bool isOn);
   void onRecordStateChange(bool isOn);
   void showManualRecordState(bool on);

@@ -15,4 +15,6 @@ class IGamePlayControl {
   virtual void ResumeSaveRecordState() = 0;
   // The display's record toggle: whether the next resume records.
   virtual void UpdateRecordState(bool record) = 0;
+  // Whether the pause, retry or result pop-up is on screen (showing, shown or still hiding).
+  virtual bool AnyPopupOpen() const = 0;
 };

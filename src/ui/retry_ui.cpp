@@ -39,6 +39,11 @@ void RetryUI::BindUIComponents() {
   UIUtils::BindButtonEvent(_MoneyRetryButton.Get(), [this] { onMoneyRetry(); });
 }
 
+void RetryUI::Show(bool playAnimation, std::function<void()> onReadyCallback) {
+  _chosen = false;
+  UIBase::Show(playAnimation, std::move(onReadyCallback));
+}
+
 void RetryUI::UpdateData() {
   if (engine::Text* price = _RetryPrice.Get()) price->SetText(fmt::format("{0}", retryPrice()));
   if (engine::Text* money = _MoneyText.Get()) money->SetText(CurrentMoneyText());
@@ -80,12 +85,16 @@ void RetryUI::addEventsToList() const {
 }
 
 void RetryUI::onNoRetry() {
+  if (_chosen) return;
+  _chosen = true;
   VekControlCenter::Instance().FireEvent(UIEvents::EVENT_NO_RETRY);
 }
 
 void RetryUI::onMoneyRetry() {
+  if (_chosen) return;
   const GameCounter* counter = GameCounter::CurrentGame();
   if (counter != nullptr && counter->CanRetryByMoney()) {
+    _chosen = true;
     playClick();
     VekControlCenter::Instance().FireEvent(UIEvents::EVENT_RETRY_BY_MONEY);
     return;
@@ -94,8 +103,10 @@ void RetryUI::onMoneyRetry() {
 }
 
 void RetryUI::onAdsRetry() {
+  if (_chosen) return;
   const GameCounter* counter = GameCounter::CurrentGame();
   if (counter != nullptr && counter->CanRetryByAds()) {
+    _chosen = true;
     playClick();
     VekControlCenter::Instance().FireEvent(UIEvents::EVENT_RETRY_BY_ADS);
     return;

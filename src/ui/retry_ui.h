@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "engine/core/object.h"
@@ -13,8 +14,9 @@ class Text;
 
 // The retry offer after the hero's death: the retry price, the player's money, a retry paid with
 // coins, one paid with an advert, or no retry. It only fires UI events; the game scene acts on
-// them. A button whose retry is not possible shakes and fires nothing. A banner shows while the
-// pop-up is fully shown.
+// them. A button whose retry is not possible shakes and fires nothing. The first choice that goes
+// ahead is the only one: the pop-up still takes taps while it hides, and ignores them. A banner
+// shows while the pop-up is fully shown.
 class RetryUI : public UIBase {
  public:
   static constexpr std::string_view UI_TYPE = "UI_RETRY";
@@ -32,6 +34,8 @@ class RetryUI : public UIBase {
   engine::Handle<engine::Text> _MoneyText;
 
   void BindUIComponents() override;
+  // Each showing offers a fresh choice.
+  void Show(bool playAnimation = true, std::function<void()> onReadyCallback = {}) override;
   void UpdateData() override;
   void StaticBindUIComponents() override;
   bool OnEvent(const IVekEvent& eventData) override;
@@ -50,4 +54,6 @@ class RetryUI : public UIBase {
 
   engine::TweenRef _moneyShake;
   engine::TweenRef _adsShake;
+  // A retry or no retry has been fired for this showing.
+  bool _chosen = false;
 };

@@ -9,7 +9,9 @@ void ToggleButton::OnEnable() {
   // Once is enough: applying a set twice shows the same.
   if (!_followsValue) {
     _followsValue = true;
-    OnValueChanged().AddListener([this](bool isOn) { applyState(isOn); });
+    // The value as it is once the change is through: a listener before this one may have put
+    // it back.
+    OnValueChanged().AddListener([this](bool) { applyState(IsOn()); });
   }
 }
 

@@ -80,8 +80,18 @@ TEST_F(AppFixture, ASecondApplicationObjectDestroysItself) {
   EXPECT_TRUE(app.GetNode().SurvivesSceneChanges());
 }
 
-TEST_F(AppFixture, TheBackKeyQuits) {
+TEST_F(AppFixture, TheBackKeyQuitsAtOnceBetweenScenes) {
   Launch();
+  engine::Input::Of(*engine).PressKey(engine::Key::ESCAPE);
+  Frames(1);
+  EXPECT_TRUE(engine->QuitRequested());
+}
+
+TEST_F(AppFixture, TheBackKeyQuitsAtOnceInAPlainScene) {
+  GameApplication& app = Launch();
+  app.LoadScene("Home", true, {});
+  Frames(2);
+  ASSERT_EQ(SceneName(), "Home") << "a plain scene controller, not the home scene's";
   engine::Input::Of(*engine).PressKey(engine::Key::ESCAPE);
   Frames(1);
   EXPECT_TRUE(engine->QuitRequested());

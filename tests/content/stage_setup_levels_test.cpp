@@ -27,7 +27,9 @@ std::string levelFile(int setup) {
 }
 
 // The shipped levels, read from the game's assets folder.
-TEST(ShippedLevels, EveryLevelHasTenRowsOnAFullGroundRow) {
+// The bottom row has gaps like the others: shown above the ground (start rows 6 to 9) it must let
+// the hero drop through (LevelReachabilityTest holds every level to that).
+TEST(ShippedLevels, EveryLevelHasTenRowsOfTenColumnsEachWithPieces) {
   for (int setup = 0; setup < STAGE_SETUP_COUNT; ++setup) {
     SCOPED_TRACE(levelFile(setup));
     LevelLayout layout;
@@ -35,15 +37,8 @@ TEST(ShippedLevels, EveryLevelHasTenRowsOnAFullGroundRow) {
     ASSERT_TRUE(ReadLevelLayout(levelFile(setup), StageGeometry::ROWS, layout, error)) << error;
     EXPECT_EQ(layout.rows, 10);
     EXPECT_EQ(layout.columns, 10);
-    std::vector<LevelPiece> ground;
     std::set<std::int32_t> rowsWithPieces;
-    for (const LevelPiece& piece : layout.pieces) {
-      if (piece.row == 1) ground.push_back(piece);
-      rowsWithPieces.insert(piece.row);
-    }
-    ASSERT_EQ(ground.size(), 1u) << "the bottom row is one piece";
-    EXPECT_EQ(ground.front().firstColumn, 0);
-    EXPECT_EQ(ground.front().columns, layout.columns);
+    for (const LevelPiece& piece : layout.pieces) rowsWithPieces.insert(piece.row);
     // The hero climbs a row with a jump and two with the air jump; every row has a floor.
     EXPECT_EQ(rowsWithPieces.size(), 10u);
   }

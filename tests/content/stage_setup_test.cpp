@@ -70,25 +70,42 @@ TEST_F(LevelFileTest, RunsOfFilledCellsArePiecesCountedFromTheBottomRow) {
   EXPECT_EQ(pieces, (std::vector<std::string>{"3:0+1", "3:3+2", "2:1+3", "1:0+5"}));
 }
 
+// One line naming the file and what is wrong, and nothing read past what the file holds.
 TEST_F(LevelFileTest, UnreadableLevelsAreReportedByFileName) {
   Write("broken.json", "{\"layers\": [");
   Write("props_only.json", Map({"##", "##"}, "01-props"));
   Write("short.json", Map({"##", "##"}, "00-terrain"));
   Write("empty.json", "");
+  Write("junk.json",
+        "\x7f"
+        "ELF\x02\x01 not a map");
+  Write("overflow.json", "1e999");
+  Write("object_terrain.json",
+        R"({"layers":[{"name":"00-terrain","type":"objectgroup","width":2,"height":10,)"
+        R"("objects":[]}]})");
+  Write("few_cells.json",
+        R"({"layers":[{"name":"00-terrain","type":"tilelayer","width":2,"height":10,)"
+        R"("data":[1,1,1]}]})");
   struct Case {
     const char* file;
     const char* says;
   };
-  for (Case c : {Case{"levels/missing", "levels/missing"}, Case{"levels/broken", "levels/broken"},
-                 Case{"levels/empty", "levels/empty"},
-                 Case{"levels/props_only", "no tile layer \"00-terrain\""},
-                 Case{"levels/short", "a level has 10 rows"}}) {
+  for (Case c :
+       {Case{"levels/missing", "\"levels/missing\" is missing"},
+        Case{"levels/broken", "is not valid JSON"}, Case{"levels/empty", "is empty"},
+        Case{"levels/junk", "is not valid JSON"}, Case{"levels/overflow", "number overflow"},
+        Case{"levels/props_only", "no tile layer \"00-terrain\""},
+        Case{"levels/short", "a level has 10 rows"},
+        Case{"levels/object_terrain", "is of type \"objectgroup\", not a tile layer"},
+        Case{"levels/few_cells", "has 3 cells, but its size 2 x 10 needs 20"}}) {
     LevelLayout layout;
     std::string error;
     engine::LogCapture log;
     EXPECT_FALSE(ReadLevelLayout(c.file, 10, layout, error)) << c.file;
     EXPECT_NE(error.find(c.file), std::string::npos) << error;
     EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    EXPECT_EQ(log.Text(), "") << "the message says it all";
   }
 }
 

@@ -199,6 +199,10 @@ std::string CorruptText(const Corruption& c) {
   if (c.kind == "bad JSON") {
     return Base64::Encode(store.Encrypt(ValueEncryptManager::ValueToByteArray(json.substr(1))));
   }
+  if (c.kind == "a number no double holds") {
+    const std::string huge = json.substr(0, json.size() - 1) + R"(,"Extra":1e400})";
+    return Base64::Encode(store.Encrypt(ValueEncryptManager::ValueToByteArray(huge)));
+  }
   store.SetEncryptionKey(OTHER_KEY);
   const std::string text =
       Base64::Encode(store.Encrypt(ValueEncryptManager::ValueToByteArray(json)));
@@ -207,7 +211,8 @@ std::string CorruptText(const Corruption& c) {
 }
 
 TEST_F(GameDataTest, AnUndecodableEntryIsKeptAsideWhileLoadingCompletes) {
-  for (const char* kind : {"bad Base64", "bad record stream", "bad JSON", "another key"}) {
+  for (const char* kind :
+       {"bad Base64", "bad record stream", "bad JSON", "a number no double holds", "another key"}) {
     for (std::string_view key :
          {GameData::KEY_INVENTORY, GameData::KEY_HISTORY, GameData::KEY_LEVELSCORE}) {
       const Corruption corruption{kind, std::string(key)};

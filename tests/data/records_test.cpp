@@ -63,10 +63,11 @@ TEST(RecordJsonTest, ReadingGivesBackWhatWasWritten) {
 }
 
 TEST(RecordJsonTest, JsonOfTheWrongShapeIsAnError) {
-  for (const char* bad : {"", "{", "[]", "42", R"({"Money":"120"})", R"({"Money":1.5})",
-                          R"({"Money":9223372036854775808})", R"({"HerosPossessed":3})",
-                          R"({"HerosPossessed":[2147483648]})", R"({"HeroInBattle":-2147483649})",
-                          R"({"HerosPossessed":[null]})"}) {
+  for (const char* bad :
+       {"", "{", "[]", "42", R"({"Money":"120"})", R"({"Money":1.5})",
+        R"({"Money":9223372036854775808})", R"({"HerosPossessed":3})",
+        R"({"HerosPossessed":[2147483648]})", R"({"HeroInBattle":-2147483649})",
+        R"({"HerosPossessed":[null]})", R"({"Money":1e400})", R"({"Unknown":-1e400})"}) {
     EXPECT_THROW(InventoryData::FromJson(bad), DataFormatError) << bad;
   }
   EXPECT_THROW(HistoryData::FromJson(R"({"Coin":true})"), DataFormatError);

@@ -156,6 +156,8 @@ TEST(TiledMapJsonTest, MapsThisReaderCannotUseAreRefusedWithTheReason) {
            {R"({"width":4294967296})", "\"width\" of the map is out of range"},
            {R"({"version":[1]})", "\"version\" is an array"},
            {R"([1,2])", "holds an array, not a map object"},
+           {"1e999", "is not valid JSON"},
+           {R"({"width":10,"layers":[{"name":"00-terrain","opacity":1e999}]})", "number overflow"},
        }) {
     engine::LogCapture log;
     EXPECT_FALSE(TiledMap::FromJson(c.json, "levels/broken").has_value()) << c.json;

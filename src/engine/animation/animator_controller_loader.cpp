@@ -1,6 +1,8 @@
 #include "engine/animation/animator_controller_loader.h"
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -57,7 +59,9 @@ std::string ReadString(const json& value, const std::string& path) {
 
 float ReadNumber(const json& value, const std::string& path) {
   if (!value.is_number()) Fail(path, "must be a number");
-  return value.get<float>();
+  const double number = value.get<double>();
+  if (!(std::abs(number) <= std::numeric_limits<float>::max())) Fail(path, "is out of range");
+  return static_cast<float>(number);
 }
 
 bool ReadBool(const json& value, const std::string& path) {
@@ -88,9 +92,11 @@ std::string ReadFile(const std::filesystem::path& file) {
 }
 
 json ParseText(std::string_view text) {
+  if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) throw FileFault{"", "is empty"};
   try {
     return json::parse(text);
-  } catch (const json::parse_error& error) {
+  } catch (const json::exception& error) {
+    // A syntax fault, or a number no double holds such as 1e999.
     throw FileFault{"", std::string("is not valid JSON: ") + error.what()};
   }
 }
@@ -142,8 +148,9 @@ std::filesystem::path ResolveAsset(const std::filesystem::path& file) {
   return file.is_absolute() ? file : AssetPaths::Resolve(file.generic_string());
 }
 
+// A fault of the whole file (it cannot be opened or parsed) has no JSON path.
 std::string Describe(const FileFault& fault) {
-  return fault.path + ": " + fault.message;
+  return fault.path.empty() ? fault.message : fault.path + ": " + fault.message;
 }
 
 // Reads a clip file; its faults name the clip file, and the caller adds where it was named.

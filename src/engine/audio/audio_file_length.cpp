@@ -1,5 +1,7 @@
 #include "engine/audio/audio_file_length.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -28,6 +30,7 @@ std::optional<double> WaveLength(const Bytes& bytes, std::string& error) {
   constexpr std::uint64_t FORMAT_PCM = 1;
   constexpr std::uint64_t FORMAT_FLOAT = 3;
   constexpr std::uint64_t FORMAT_EXTENSIBLE = 0xFFFE;
+  constexpr std::uint64_t STREAMED_SIZE = 0xFFFFFFFF;
   std::uint64_t format = 0;
   std::uint64_t sampleRate = 0;
   std::uint64_t byteRate = 0;
@@ -38,7 +41,8 @@ std::optional<double> WaveLength(const Bytes& bytes, std::string& error) {
   while (at + 8 <= bytes.size()) {
     const std::uint64_t size = ReadLittleEndian(bytes, at + 4, 4);
     const std::size_t body = at + 8;
-    // A writer that streams sets the data size to the largest value; the file decides.
+    // A writer that streams sets the data size to the largest value (STREAMED_SIZE); the file
+    // decides.
     const std::uint64_t available = std::min<std::uint64_t>(size, bytes.size() - body);
     if (HasTextAt(bytes, at, "fmt ")) {
       if (available < 16) {
@@ -52,6 +56,11 @@ std::optional<double> WaveLength(const Bytes& bytes, std::string& error) {
     } else if (HasTextAt(bytes, at, "fact") && available >= 4) {
       factFrames = ReadLittleEndian(bytes, body, 4);
     } else if (HasTextAt(bytes, at, "data")) {
+      if (size > available && size != STREAMED_SIZE) {
+        error = fmt::format("the data chunk is cut short: {} of its {} bytes are there", available,
+                            size);
+        return std::nullopt;
+      }
       dataSize = available;
     }
     at = body + static_cast<std::size_t>(available) + (size % 2);

@@ -3,16 +3,23 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/log.h"
 #include "engine/core/process_state.h"
 #include "engine/core/version.h"
+#include "engine/device/asset_location.h"
 
 namespace engine {
 namespace {
 
 std::filesystem::path& RootStorage() {
   static std::filesystem::path root = [] {
-    ProcessState::OnReset([] { root = DEFAULT_ASSET_ROOT; });
-    return std::filesystem::path(DEFAULT_ASSET_ROOT);
+    ProcessState::OnReset([] {
+      root = AssetLocation::Choose(DEFAULT_ASSET_ROOT, AssetLocation::ExecutableFolder());
+    });
+    std::filesystem::path chosen =
+        AssetLocation::Choose(DEFAULT_ASSET_ROOT, AssetLocation::ExecutableFolder());
+    Log::Debug("Default assets folder: {}", chosen.string());
+    return chosen;
   }();
   return root;
 }

@@ -5,8 +5,9 @@
 
 namespace engine {
 
-// Where the game reads its data and art: one root folder. By default the build's assets folder
-// (repository data copied there and the generated art and sound); `--assets DIR` points elsewhere.
+// Where the game reads its data and art: one root folder. By default the installed share/drellin
+// beside the binary's folder, or, run from the build tree, the build's assets folder (repository
+// data copied there and the generated art and sound); `--assets DIR` points elsewhere.
 class AssetPaths {
  public:
   static const std::filesystem::path& Root();

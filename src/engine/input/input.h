@@ -56,9 +56,8 @@ class Input : public Subsystem {
   using PointerMapper = std::function<Vec2(Vec2 windowPixels)>;
   void ReadWindowEvents(PointerMapper mapper);
 
-  // Sources of a held key: keyboard or script, a controller's buttons, a controller's stick.
-  // Any of them holds it.
-  enum class Source : std::uint8_t { KEYBOARD = 1, CONTROLLER = 2, CONTROLLER_STICK = 4 };
+  // Sources of a held key: keyboard or script, the game controllers. Either holds it.
+  enum class Source : std::uint8_t { KEYBOARD = 1, CONTROLLER = 2 };
   void SetKeyFromSource(Key key, Source source, bool down);
 
  private:

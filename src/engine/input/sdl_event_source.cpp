@@ -2,11 +2,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/input/controller_database.h"
 
 namespace engine {
 namespace {
@@ -74,7 +76,10 @@ void SdlEventSource::ControllerCloser::operator()(_SDL_GameController* controlle
 SdlEventSource::SdlEventSource(Input::PointerMapper mapper) : _mapper(std::move(mapper)) {
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
     Log::Warning("Game controllers are not available: {}", SDL_GetError());
+    return;
   }
+  // Controllers already plugged in arrive as "added" events too, after their mappings are in.
+  ControllerDatabase::AddFromDataFolder();
 }
 
 SdlEventSource::~SdlEventSource() {
@@ -132,30 +137,21 @@ void SdlEventSource::Poll(Input& input, Engine& engine) {
         break;
       }
       case SDL_CONTROLLERDEVICEADDED:
-        if (SDL_GameController* opened = SDL_GameControllerOpen(event.cdevice.which)) {
-          const int instance = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(opened));
-          _controllers[instance].handle.reset(opened);
-          Log::Info("Game controller connected: {}", SDL_GameControllerName(opened));
-        }
+        OnControllerAdded(event.cdevice.which);
         break;
-      case SDL_CONTROLLERDEVICEREMOVED: {
-        auto found = _controllers.find(event.cdevice.which);
-        if (found == _controllers.end()) break;
-        OnControllerAxis(input, found->second, SDL_CONTROLLER_AXIS_LEFTX, 0);
-        for (int button : {SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
-                           SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_START}) {
-          input.SetKeyFromSource(*KeyOfButton(button), Input::Source::CONTROLLER, false);
+      case SDL_CONTROLLERDEVICEREMOVED:
+        OnControllerRemoved(input, event.cdevice.which);
+        break;
+      case SDL_CONTROLLERBUTTONDOWN:
+      case SDL_CONTROLLERBUTTONUP: {
+        auto found = _controllers.find(event.cbutton.which);
+        auto key = KeyOfButton(event.cbutton.button);
+        if (found != _controllers.end() && key) {
+          SetControllerKey(input, found->second, *key, BUTTON,
+                           event.type == SDL_CONTROLLERBUTTONDOWN);
         }
-        _controllers.erase(found);
         break;
       }
-      case SDL_CONTROLLERBUTTONDOWN:
-      case SDL_CONTROLLERBUTTONUP:
-        if (auto key = KeyOfButton(event.cbutton.button)) {
-          input.SetKeyFromSource(*key, Input::Source::CONTROLLER,
-                                 event.type == SDL_CONTROLLERBUTTONDOWN);
-        }
-        break;
       case SDL_CONTROLLERAXISMOTION: {
         auto found = _controllers.find(event.caxis.which);
         if (found != _controllers.end()) {
@@ -169,17 +165,53 @@ void SdlEventSource::Poll(Input& input, Engine& engine) {
   }
 }
 
+void SdlEventSource::OnControllerAdded(int deviceIndex) {
+  // SDL may announce a controller twice (once plugged in, once its mapping arrives).
+  if (_controllers.contains(SDL_JoystickGetDeviceInstanceID(deviceIndex))) return;
+  SDL_GameController* opened = SDL_GameControllerOpen(deviceIndex);
+  if (opened == nullptr) {
+    Log::Warning("Cannot open a game controller: {}", SDL_GetError());
+    return;
+  }
+  const int instance = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(opened));
+  _controllers[instance].handle.reset(opened);
+  Log::Info("Game controller connected: {}", SDL_GameControllerName(opened));
+}
+
+void SdlEventSource::OnControllerRemoved(Input& input, int instance) {
+  auto found = _controllers.find(instance);
+  if (found == _controllers.end()) return;
+  const std::array<std::uint8_t, KEY_COUNT> heldBy = found->second.heldBy;
+  Log::Info("Game controller disconnected: {}", SDL_GameControllerName(found->second.handle.get()));
+  _controllers.erase(found);
+  // SDL lets go of a pulled controller's buttons before it goes; this covers whatever it missed.
+  for (std::size_t index = 0; index < KEY_COUNT; ++index) {
+    const auto key = static_cast<Key>(index);
+    if (heldBy[index] != 0 && !ControllersHold(key)) {
+      input.SetKeyFromSource(key, Input::Source::CONTROLLER, false);
+    }
+  }
+}
+
 void SdlEventSource::OnControllerAxis(Input& input, Controller& controller, int axis, int value) {
   if (axis != SDL_CONTROLLER_AXIS_LEFTX) return;
-  const bool left = value <= -STICK_THRESHOLD;
-  const bool right = value >= STICK_THRESHOLD;
-  if (left != controller.stickLeft)
-    input.SetKeyFromSource(Key::LEFT, Input::Source::CONTROLLER_STICK, left);
-  if (right != controller.stickRight) {
-    input.SetKeyFromSource(Key::RIGHT, Input::Source::CONTROLLER_STICK, right);
-  }
-  controller.stickLeft = left;
-  controller.stickRight = right;
+  SetControllerKey(input, controller, Key::LEFT, STICK, value <= -STICK_THRESHOLD);
+  SetControllerKey(input, controller, Key::RIGHT, STICK, value >= STICK_THRESHOLD);
+}
+
+void SdlEventSource::SetControllerKey(Input& input, Controller& controller, Key key,
+                                      Control control, bool down) {
+  std::uint8_t& heldBy = controller.heldBy[static_cast<std::size_t>(key)];
+  const bool wasHeld = ControllersHold(key);
+  heldBy = static_cast<std::uint8_t>(down ? (heldBy | control) : (heldBy & ~control));
+  const bool held = ControllersHold(key);
+  if (held != wasHeld) input.SetKeyFromSource(key, Input::Source::CONTROLLER, held);
+}
+
+bool SdlEventSource::ControllersHold(Key key) const {
+  return std::any_of(_controllers.begin(), _controllers.end(), [key](const auto& entry) {
+    return entry.second.heldBy[static_cast<std::size_t>(key)] != 0;
+  });
 }
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #include "engine/render/sprite_catalog.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <utility>
@@ -24,12 +26,32 @@ const Json& Member(const Json& object, const char* key, const std::string& path)
   return *found;
 }
 
+// No texture is wider or taller; it also keeps sums of positions and sizes inside an int.
+constexpr double LARGEST_PIXEL = 65536.0;
+
+float Number(const Json& value, const std::string& path) {
+  if (!value.is_number()) throw AtlasError(path + ": expected a number");
+  const double number = value.get<double>();
+  if (!(std::abs(number) <= std::numeric_limits<float>::max())) {
+    throw AtlasError(path + ": out of range");
+  }
+  return static_cast<float>(number);
+}
+
 float Number(const Json& object, const char* key, const std::string& path,
              std::optional<float> fallback = std::nullopt) {
   if (!object.contains(key) && fallback) return *fallback;
+  return Number(Member(object, key, path), path + "." + key);
+}
+
+// A position or size in texture pixels.
+int Pixels(const Json& object, const char* key, const std::string& path) {
   const Json& value = Member(object, key, path);
-  if (!value.is_number()) throw AtlasError(path + "." + key + ": expected a number");
-  return value.get<float>();
+  if (!value.is_number() || !(value.get<double>() >= 0.0 && value.get<double>() <= LARGEST_PIXEL)) {
+    throw AtlasError(
+        fmt::format("{}.{}: expected a number of pixels from 0 to {}", path, key, LARGEST_PIXEL));
+  }
+  return static_cast<int>(value.get<double>());
 }
 
 std::string Text(const Json& object, const char* key, const std::string& path) {
@@ -43,16 +65,31 @@ std::string Text(const Json& object, const char* key, const std::string& path) {
 int SpriteCatalog::LoadFolder(const std::filesystem::path& folder) {
   std::error_code error;
   std::vector<std::filesystem::path> files;
+  std::vector<std::filesystem::path> images;
   for (const auto& item : std::filesystem::directory_iterator(folder, error)) {
     if (item.path().extension() == ".json") files.push_back(item.path());
+    if (item.path().extension() == ".png") images.push_back(item.path());
   }
   if (error) {
-    Log::Warning("No atlases in {}: {}", folder.string(), error.message());
+    Log::Error("No atlases in {}: {}", folder.string(), error.message());
     return 0;
   }
   std::sort(files.begin(), files.end());
   int loaded = 0;
   for (const auto& file : files) loaded += LoadFile(file) ? 1 : 0;
+  // A texture beside no atlas of its name and used by none lost its atlas file: its sprites are
+  // missing from the game.
+  std::sort(images.begin(), images.end());
+  for (const auto& image : images) {
+    std::filesystem::path atlas = image;
+    atlas.replace_extension(".json");
+    const bool described = std::find(files.begin(), files.end(), atlas) != files.end() ||
+                           std::find(_textures.begin(), _textures.end(), image) != _textures.end();
+    if (!described) {
+      Log::Error("Missing atlas {}: no atlas describes the sprites of the texture {}",
+                 atlas.string(), image.string());
+    }
+  }
   return loaded;
 }
 
@@ -77,9 +114,8 @@ bool SpriteCatalog::LoadFile(const std::filesystem::path& file) {
       const Json& sprite = sprites[i];
       if (!sprite.is_object()) throw AtlasError(path + ": expected an object");
       Entry entry;
-      entry.region = {
-          static_cast<int>(Number(sprite, "x", path)), static_cast<int>(Number(sprite, "y", path)),
-          static_cast<int>(Number(sprite, "w", path)), static_cast<int>(Number(sprite, "h", path))};
+      entry.region = {Pixels(sprite, "x", path), Pixels(sprite, "y", path),
+                      Pixels(sprite, "w", path), Pixels(sprite, "h", path)};
       if (entry.region.width <= 0 || entry.region.height <= 0) {
         throw AtlasError(path + ": w and h must be above 0");
       }
@@ -95,10 +131,10 @@ bool SpriteCatalog::LoadFile(const std::filesystem::path& file) {
                          [](const Json& v) { return v.is_number(); })) {
           throw AtlasError(path + ".border: expected [left, top, right, bottom]");
         }
-        entry.info.borderLeft = border[0].get<float>();
-        entry.info.borderTop = border[1].get<float>();
-        entry.info.borderRight = border[2].get<float>();
-        entry.info.borderBottom = border[3].get<float>();
+        entry.info.borderLeft = Number(border[0], path + ".border[0]");
+        entry.info.borderTop = Number(border[1], path + ".border[1]");
+        entry.info.borderRight = Number(border[2], path + ".border[2]");
+        entry.info.borderBottom = Number(border[3], path + ".border[3]");
       }
       parsed.emplace_back(Text(sprite, "name", path), entry);
     }

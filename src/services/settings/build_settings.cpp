@@ -49,8 +49,17 @@ bool BuildSettings::IsValidValueStoreKey(const std::string& key) {
 
 bool BuildSettings::Parse(const std::string& text, const std::string& source, BuildSettings& out,
                           std::string& error) {
+  if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
+    error = source + ": is empty";
+    return false;
+  }
+  // Without exceptions: syntax faults and numbers no double holds (1e999) are both refused here.
   nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-  if (root.is_discarded() || !root.is_object()) {
+  if (root.is_discarded()) {
+    error = source + ": not a JSON object: the text is not valid JSON";
+    return false;
+  }
+  if (!root.is_object()) {
     error = source + ": not a JSON object";
     return false;
   }

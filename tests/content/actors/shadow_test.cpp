@@ -175,15 +175,19 @@ TEST_F(ShadowWorld, ALiveShadowCostsTheHeroALifeAndFreezesWhileTheHeroIsDeadAndR
   ShadowActor& shadow = Release();
   ActorEventLog heroDeaths(HeroActorEvents::EVENT_DEAD);
 
-  // Standing in the waiting shadow does no harm.
-  ASSERT_TRUE(StepUntil([&] { return shadow.IsLive(); }, 100));
+  // Standing in the waiting shadow does no harm (the first shadow waits 75 steps).
+  Steps(70);
+  EXPECT_FALSE(shadow.IsLive());
   EXPECT_TRUE(hero->IsAlive());
   EXPECT_EQ(hero->Life(), 1);
 
-  // The hero steps aside; the shadow walks the same way a wait later and catches it.
+  // The hero steps aside before it turns live; the shadow walks the same way a wait later and
+  // catches it.
   hero->GetNode().SetPosition({3.0f, 0.0f, 0.0f});
+  ASSERT_TRUE(StepUntil([&] { return shadow.IsLive(); }, 10));
+  EXPECT_TRUE(hero->IsAlive());
   const std::size_t lag = shadow.Recorder()->RecordCount();
-  Steps(static_cast<int>(lag) - 5);
+  Steps(static_cast<int>(lag) - 10);
   EXPECT_TRUE(heroDeaths.bodies.empty()) << "the shadow has not got there yet";
   ASSERT_TRUE(StepUntil([&] { return !heroDeaths.bodies.empty(); }, 20));
   EXPECT_EQ(hero->Life(), 0);
@@ -208,6 +212,47 @@ TEST_F(ShadowWorld, ALiveShadowCostsTheHeroALifeAndFreezesWhileTheHeroIsDeadAndR
   Steps(40);
   EXPECT_NEAR(Alpha(shadow), 1.0f, 0.05f) << "faded in after the revival";
 }
+
+// A hero standing in a shadow as it turns live is touched then, not only when it steps in anew.
+enum class TurnsLive { AFTER_ITS_WAIT, AFTER_THE_HEROS_TRANSFORMATION };
+
+class ShadowTurningLive : public ShadowWorld, public ::testing::WithParamInterface<TurnsLive> {};
+
+TEST_P(ShadowTurningLive, OnAHeroStandingInItCostsALife) {
+  AddPlatform(-10.0f, 10.0f, 0.0f);
+  hero = &AddHero({0.0f, 0.0f});
+  WaitAlive(*hero);
+  ShadowActor& shadow = Release();
+  ActorEventLog heroDeaths(HeroActorEvents::EVENT_DEAD);
+  if (GetParam() == TurnsLive::AFTER_THE_HEROS_TRANSFORMATION) {
+    // The hero leaves just before the shadow turns live (its wait is 75 steps), so the shadow
+    // replays a long stand on its spawn; frozen by the hero's transformation meanwhile, it has
+    // the hero walk back into it.
+    Steps(70);
+    hero->GetNode().SetPosition({3.0f, 0.0f, 0.0f});
+    ASSERT_TRUE(StepUntil([&] { return shadow.IsLive(); }, 10));
+    VekControlCenter::Instance().FireEvent(HeroActorEvents::EVENT_TRANSFORM,
+                                           std::any(static_cast<Actor*>(hero)));
+    ASSERT_FALSE(shadow.IsLive());
+    hero->GetNode().SetPosition(shadow.GetNode().Position());
+    Steps(5);
+    ASSERT_TRUE(heroDeaths.bodies.empty()) << "a frozen shadow does no harm";
+    VekControlCenter::Instance().FireEvent(HeroActorEvents::EVENT_TRANSFORM_DONE,
+                                           std::any(static_cast<Actor*>(hero)));
+  }
+  ASSERT_TRUE(StepUntil([&] { return shadow.IsLive(); }, 100));
+  ASSERT_TRUE(StepUntil([&] { return !heroDeaths.bodies.empty(); }, 3))
+      << "the hero was standing in it";
+  EXPECT_EQ(hero->Life(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shadow, ShadowTurningLive,
+                         ::testing::Values(TurnsLive::AFTER_ITS_WAIT,
+                                           TurnsLive::AFTER_THE_HEROS_TRANSFORMATION),
+                         [](const ::testing::TestParamInfo<TurnsLive>& info) {
+                           return info.param == TurnsLive::AFTER_ITS_WAIT ? "AfterItsWait"
+                                                                          : "AfterATransformation";
+                         });
 
 TEST_F(ShadowWorld, HeroEventsFreezeOnlyALiveShadow) {
   AddPuppetHero();

@@ -16,11 +16,17 @@
 #include "data/game_data.h"
 #include "engine/ads/ads_sdk.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "play/actor_factory.h"
 #include "play/game_counter.h"
 #include "services/replay/replay_service.h"
+#include "ui/game_play_ui.h"
+#include "ui/retry_ui.h"
+#include "ui/toggle_button.h"
 #include "ui/ui_base.h"
 #include "world/level/platform_builder.h"
 
@@ -147,6 +153,14 @@ class GameSceneFlowTest : public AppFixture {
   }
 
   void Fire(std::string_view eventName) { VekControlCenter::Instance().FireEvent(eventName); }
+  // A finger's tap on the middle of a control: down and up, taken by the screens over the next
+  // two frames.
+  void Tap(const engine::Component& control) {
+    engine::Input& input = engine::Input::Of(*engine);
+    input.TouchDown(0, engine::RectTransform::CanvasRectOf(control.GetNode()).Center());
+    input.TouchUp(0);
+    Frames(2);
+  }
   std::int64_t SavedMoney() const { return app->CurrentAccount().Inventory().Money; }
 
   std::vector<StageSetupTemplates> setups;
@@ -376,6 +390,131 @@ TEST_F(GameSceneFlowTest, LeavingFromThePausePanelWaitsARealTenthOfASecond) {
   EXPECT_EQ(SceneName(), "Game");
   EXPECT_FALSE(GameCounter::CurrentGame()->Finished()) << "a fresh run";
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+// Two taps on the scene's own retry pop-up, the second while its hide animation runs: only the
+// first choice counts.
+enum class RetryChoice { MONEY, ADS, CLOSE };
+
+struct DoubleTapCase {
+  const char* name;
+  RetryChoice first;
+  RetryChoice second;
+  bool charged;  // the retry price was paid
+  bool revived;  // else the run ended
+};
+
+class RetryDoubleTapTest : public GameSceneFlowTest,
+                           public ::testing::WithParamInterface<DoubleTapCase> {
+ protected:
+  static engine::Button& ButtonOf(RetryUI& retry, RetryChoice choice) {
+    switch (choice) {
+      case RetryChoice::MONEY:
+        return *retry._MoneyRetryButton;
+      case RetryChoice::ADS:
+        return *retry._AdsRetryButton;
+      case RetryChoice::CLOSE:
+        break;
+    }
+    return *retry._CloseButton;
+  }
+};
+
+TEST_P(RetryDoubleTapTest, OnlyTheFirstChoiceCounts) {
+  const DoubleTapCase& c = GetParam();
+  app->CurrentAccount().Inventory().AddMoney(50);
+  GameScene& game = StartRun(0, false);
+  HeroActor& hero = AliveHero();
+  engine::AdsSdk::Shared().Tick(engine::AdsSdk::LOAD_SECONDS * 100.0);  // an advert has loaded
+  Hit(hero);
+  ASSERT_TRUE(FramesUntil([&] { return isShown(game.ActiveRetryUI()); }));
+  Frames(60);  // shown
+  auto* retry = dynamic_cast<RetryUI*>(game.ActiveRetryUI());
+  ASSERT_NE(retry, nullptr);
+  ASSERT_TRUE(retry->_AdsRetryButton->Interactable()) << "an advert is ready";
+
+  Tap(ButtonOf(*retry, c.first));
+  ASSERT_TRUE(isShown(retry)) << "hiding";
+  Tap(ButtonOf(*retry, c.second));
+  Frames(120);
+
+  const GameCounter& counter = *GameCounter::CurrentGame();
+  EXPECT_EQ(SavedMoney(), c.charged ? 50 - RETRY_PRICE : c.revived ? 50 : 50 + counter.Score());
+  EXPECT_EQ(counter.RetryCount(), c.revived ? 1 : 0);
+  EXPECT_FALSE(isShown(retry));
+  EXPECT_EQ(hero.IsAlive(), c.revived);
+  EXPECT_EQ(counter.Finished(), !c.revived);
+  EXPECT_EQ(isShown(game.ActiveResultUI()), !c.revived);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Taps, RetryDoubleTapTest,
+    ::testing::Values(
+        DoubleTapCase{"MoneyTwice", RetryChoice::MONEY, RetryChoice::MONEY, true, true},
+        DoubleTapCase{"MoneyThenClose", RetryChoice::MONEY, RetryChoice::CLOSE, true, true},
+        DoubleTapCase{"MoneyThenAds", RetryChoice::MONEY, RetryChoice::ADS, true, true},
+        DoubleTapCase{"AdsThenMoney", RetryChoice::ADS, RetryChoice::MONEY, false, true},
+        DoubleTapCase{"CloseThenMoney", RetryChoice::CLOSE, RetryChoice::MONEY, false, false}),
+    [](const ::testing::TestParamInfo<DoubleTapCase>& info) { return info.param.name; });
+
+TEST_F(GameSceneFlowTest, TheSceneTakesOneRetryChoicePerDeathAndPaysForOneRetryPerRun) {
+  app->CurrentAccount().Inventory().AddMoney(50);
+  GameScene& game = StartRun(0);
+  HeroActor& hero = AliveHero();
+  Fire("Event.UI.Retry.By.Money");
+  EXPECT_EQ(SavedMoney(), 50) << "no retry is on offer while the hero lives";
+
+  Hit(hero);
+  ASSERT_TRUE(FramesUntil([&] { return isShown(game.ActiveRetryUI()); }));
+  Fire("Event.UI.Retry.By.Money");
+  Fire("Event.UI.Retry.By.Money");
+  Fire("Event.UI.No.Retry");
+  ASSERT_TRUE(FramesUntil([&] { return hero.IsAlive(); })) << "the paid retry revives";
+  EXPECT_EQ(SavedMoney(), 50 - RETRY_PRICE);
+  EXPECT_EQ(GameCounter::CurrentGame()->RetryCount(), 1);
+  EXPECT_FALSE(GameCounter::CurrentGame()->Finished());
+  EXPECT_EQ(game.ActiveResultUI(), nullptr);
+
+  // The next death ends the run; a late retry request then buys nothing.
+  Frames(150);
+  Hit(hero);
+  ASSERT_TRUE(FramesUntil([&] { return isShown(game.ActiveResultUI()); }));
+  const std::int64_t banked = SavedMoney();
+  Fire("Event.UI.Retry.By.Money");
+  Fire("Event.UI.Retry.By.Ads");
+  Frames(60);
+  EXPECT_EQ(SavedMoney(), banked);
+  EXPECT_EQ(GameCounter::CurrentGame()->RetryCount(), 1);
+  EXPECT_FALSE(hero.IsAlive());
+}
+
+TEST_F(GameSceneFlowTest, ThePlayToggleNeverRestartsTheWorldUnderTheRetryPopUp) {
+  app->CurrentAccount().Inventory().AddMoney(50);
+  GameScene& game = StartRun(0, false);
+  auto* hud = dynamic_cast<GamePlayUI*>(game._activeGamePlayUI.Get());
+  ASSERT_NE(hud, nullptr);
+  HeroActor& hero = AliveHero();
+  Hit(hero);
+  ASSERT_TRUE(FramesUntil([&] { return isShown(game.ActiveRetryUI()); }));
+
+  // However the toggle is reached, it neither pauses nor resumes now.
+  ToggleButton& toggle = *hud->_PlayToggle;
+  for (bool on : {false, true, false}) {
+    toggle.SetIsOn(on);
+    Frames(40);  // longer than the pause panel's animations
+    EXPECT_TRUE(toggle.IsOn()) << "the toggle stays as it was";
+    EXPECT_EQ(toggle.GetSpriteState(), toggle._OnState) << "and looks it";
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_FALSE(hero.IsAlive());
+    EXPECT_TRUE(isShown(game.ActiveRetryUI()));
+  }
+  // The retry still goes ahead as usual, and then the toggle pauses again.
+  Fire("Event.UI.Retry.By.Money");
+  ASSERT_TRUE(FramesUntil([&] { return hero.IsAlive(); }));
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+  toggle.SetIsOn(false);
+  EXPECT_FALSE(toggle.IsOn());
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f);
 }
 
 }  // namespace

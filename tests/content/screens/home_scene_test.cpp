@@ -6,6 +6,7 @@
 #include "content/home_scene_builder.h"
 #include "engine/ads/ads_sdk.h"
 #include "engine/core/node.h"
+#include "engine/input/input.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
@@ -16,6 +17,7 @@
 #include "screens/hero_shop_item.h"
 #include "screens/home_ui.h"
 #include "screens/navigate_button.h"
+#include "screens/quit_confirm_ui.h"
 #include "screens/ranking_ui.h"
 #include "screens/shop_ui.h"
 #include "screens_fixture.h"
@@ -105,6 +107,72 @@ TEST_F(HomeSceneTest, MenuButtonsOpenTheirPopups) {
   EXPECT_TRUE(Screen<GameModeUI>(scene->_gameModeUI).GetNode().ActiveInHierarchy());
   EXPECT_TRUE(Screen<ShopUI>(scene->_activeShopUI).GetNode().ActiveInHierarchy());
   EXPECT_TRUE(Screen<RankingUI>(scene->_activeRankingUI).GetNode().ActiveInHierarchy());
+}
+
+// The back key on the home screen asks before the game ends.
+class QuitQuestionTest : public HomeSceneTest {
+ protected:
+  void PressBack() {
+    engine::Input& input = engine::Input::Of(*engine);
+    input.PressKey(engine::Key::ESCAPE);
+    Frames(1);
+    input.ReleaseKey(engine::Key::ESCAPE);
+    Frames(1);
+  }
+  QuitConfirmUI& Question() { return Screen<QuitConfirmUI>(scene->_quitConfirmUI); }
+  // The text of the label at path, from the question's window down.
+  static std::string TextAt(const QuitConfirmUI& screen,
+                            std::initializer_list<std::string_view> path) {
+    const engine::Node* node = screen.GetNode().FindChild("Window");
+    for (std::string_view name : path) node = node != nullptr ? node->FindChild(name) : nullptr;
+    const auto* text = node != nullptr ? node->GetComponent<engine::Text>() : nullptr;
+    return text != nullptr ? text->GetText() : std::string();
+  }
+};
+
+TEST_F(QuitQuestionTest, TheBackKeyAsksAndASecondBackKeyQuits) {
+  PressBack();
+  EXPECT_FALSE(engine->QuitRequested());
+  EXPECT_TRUE(scene->AskingToQuit());
+  Seconds(0.5f);
+  QuitConfirmUI& question = Question();
+  EXPECT_TRUE(question.GetNode().ActiveInHierarchy());
+  EXPECT_EQ(TextAt(question, {"Title"}), "Quit the game?");
+  EXPECT_FALSE(engine->QuitRequested());
+
+  PressBack();
+  EXPECT_TRUE(engine->QuitRequested());
+}
+
+TEST_F(QuitQuestionTest, NoGoesBackToTheMenuAndYesQuits) {
+  PressBack();
+  Seconds(0.5f);
+  QuitConfirmUI& question = Question();
+  Tap(*question._NoButton);
+  Seconds(0.5f);
+  EXPECT_FALSE(engine->QuitRequested());
+  EXPECT_FALSE(question.GetNode().ActiveInHierarchy());
+  EXPECT_FALSE(scene->AskingToQuit());
+
+  // Asked again, and this time the answer is yes; the question stands in front of an open shop.
+  Open<ShopUI>(UIEvents::EVENT_SHOP, scene->_activeShopUI);
+  PressBack();
+  Seconds(0.5f);
+  EXPECT_FALSE(engine->QuitRequested());
+  Tap(*question._YesButton);
+  EXPECT_TRUE(engine->QuitRequested());
+}
+
+TEST_F(QuitQuestionTest, TheQuestionFollowsTheDisplayLanguage) {
+  PressBack();
+  Seconds(0.5f);
+  QuitConfirmUI& question = Question();
+  EXPECT_EQ(TextAt(question, {"YesButton", "Caption"}), "Yes");
+  EXPECT_EQ(TextAt(question, {"NoButton", "Caption"}), "No");
+  GameConfigs::SetLanguage(LanguageEnum::CHINESE);
+  EXPECT_EQ(TextAt(question, {"Title"}), "退出游戏?");
+  EXPECT_EQ(TextAt(question, {"YesButton", "Caption"}), "是");
+  EXPECT_EQ(TextAt(question, {"NoButton", "Caption"}), "否");
 }
 
 TEST_F(HomeSceneTest, HardStagesOpenAtTheirThresholds) {
@@ -260,6 +328,47 @@ TEST_F(ShopTest, BuyingNeedsTheWholePriceAndSelectsTheHeroAfterTheEffect) {
   EXPECT_EQ(Cell(shop, 0).State(), ItemState::UNLOCKED);
   EXPECT_TRUE(Shown(Cell(shop, 0)._SelectButton.Get()));
   EXPECT_EQ(cell.GetNode().FindChild("UnlockEffect"), nullptr);
+}
+
+TEST_F(ShopTest, AHeroIsPaidForOnceHoweverOftenBuyIsPressedDuringTheUnlockEffect) {
+  const std::int64_t price = Price(1);
+  ShopUI& shop = OpenShop(price * 3);
+  HeroShopItem& cell = Cell(shop, 1);
+  EventRecorder events({std::string(InventoryDataEvents::EVENT_MONEY_CHANGE),
+                        std::string(InventoryDataEvents::EVENT_HERO_POSSESSED)});
+  Tap(*cell._UnlockButton);
+  ASSERT_EQ(Account().Inventory().Money, price * 2) << "the first press buys";
+  EXPECT_FALSE(Shown(cell._UnlockButton.Get())) << "nothing left to buy while the effect plays";
+  for (int press = 0; press < 4; ++press) {
+    Tap(*cell._UnlockButton);
+    cell._UnlockButton->OnClick().Invoke();
+    Seconds(0.2f);
+  }
+  Seconds(HeroShopItem::UNLOCK_EFFECT_SECONDS);
+  EXPECT_EQ(Account().Inventory().Money, price * 2);
+  EXPECT_EQ(StoredInventory().Money, price * 2);
+  EXPECT_EQ(events.Count(InventoryDataEvents::EVENT_MONEY_CHANGE), 1);
+  EXPECT_EQ(events.Count(InventoryDataEvents::EVENT_HERO_POSSESSED), 1);
+  EXPECT_EQ(cell.State(), ItemState::SELECTED);
+  EXPECT_EQ(Account().Inventory().HeroInBattle, 1);
+}
+
+TEST_F(ShopTest, AnOwnedHeroIsNeverSoldAgain) {
+  const std::int64_t price = Price(2);
+  ShopUI& shop = OpenShop(price * 2);
+  HeroShopItem& cell = Cell(shop, 2);
+  ASSERT_EQ(cell.State(), ItemState::LOCKED);
+  // Owned by now (bought before the cell was refreshed): the cell still offers it.
+  Account().Inventory().PossessHero(2);
+  cell._UnlockButton->OnClick().Invoke();
+  Seconds(HeroShopItem::UNLOCK_EFFECT_SECONDS + 0.1f);
+  EXPECT_EQ(Account().Inventory().Money, price * 2);
+
+  Reshow(shop);
+  EXPECT_EQ(cell.State(), ItemState::UNLOCKED);
+  EXPECT_FALSE(Shown(cell._UnlockButton.Get()));
+  cell.UnlockItem();
+  EXPECT_EQ(Account().Inventory().Money, price * 2);
 }
 
 TEST_F(ShopTest, ARefusedPurchaseShakesTheCellAndChargesNothing) {

@@ -11,7 +11,9 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/device/device.h"
+#include "engine/input/input.h"
 #include "engine/prefs/player_prefs.h"
+#include "engine/ui/rect_transform.h"
 #include "services/adverts/ads_manager.h"
 #include "services/settings/build_settings.h"
 #include "services/settings/game_configs.h"
@@ -77,6 +79,13 @@ void ScreensFixture::TearDown() {
 
 void ScreensFixture::Frames(int count) {
   for (int i = 0; i < count; ++i) engine->RunFrame(1.0 / 60.0);
+}
+
+void ScreensFixture::Tap(const engine::Component& control) {
+  engine::Input& input = engine::Input::Of(*engine);
+  input.TouchDown(0, engine::RectTransform::CanvasRectOf(control.GetNode()).Center());
+  input.TouchUp(0);
+  Frames(2);
 }
 
 void ScreensFixture::LoadAdverts() {

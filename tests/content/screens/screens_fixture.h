@@ -37,6 +37,9 @@ class ScreensFixture : public ::testing::Test {
   void TearDown() override;
 
   void Frames(int count);
+  // A finger's tap on the middle of a control: down and up, taken by the screens over the next
+  // two frames. A hidden or covered control never hears it.
+  void Tap(const engine::Component& control);
   // Real seconds, frame by frame.
   void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f) + 1); }
   // Lets the advert started loading at start-up (or since) finish loading.

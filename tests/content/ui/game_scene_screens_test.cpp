@@ -16,6 +16,7 @@
 #include "ui/pause_game_ui.h"
 #include "ui/toggle_button.h"
 #include "ui/ui_events.h"
+#include "play/game_counter.h"
 
 namespace {
 
@@ -62,13 +63,20 @@ TEST_F(GameSceneScreensTest, ThePlayToggleFreezesTheWorldUntilThePanelHasGone) {
   EXPECT_EQ(TimeScale(), 1.0);
 }
 
-TEST_F(GameSceneScreensTest, TheBackKeyFlipsThePlayToggleWhileTheHeroIsAlive) {
+TEST_F(GameSceneScreensTest, InARunTheBackKeyFlipsThePlayToggleAndNeverQuits) {
   engine::Input& input = engine::Input::Of(*engine);
-  input.PressKey(engine::Key::ESCAPE);
-  Frames(1);
-  input.ReleaseKey(engine::Key::ESCAPE);
-  EXPECT_FALSE(hud->_PlayToggle->IsOn());
-  EXPECT_EQ(TimeScale(), 0.0);
+  GameCounter::CurrentGame()->SetScore(9);
+  for (bool paused : {true, false}) {
+    input.PressKey(engine::Key::ESCAPE);
+    Frames(1);
+    input.ReleaseKey(engine::Key::ESCAPE);
+    EXPECT_EQ(hud->_PlayToggle->IsOn(), !paused);
+    Seconds(0.5);
+    EXPECT_EQ(TimeScale(), paused ? 0.0 : 1.0);
+    EXPECT_FALSE(engine->QuitRequested());
+  }
+  EXPECT_FALSE(GameCounter::CurrentGame()->Finished()) << "the run and its coins go on";
+  EXPECT_EQ(GameCounter::CurrentGame()->Score(), 9);
 }
 
 TEST_F(GameSceneScreensTest, ThePausePopUpResumesTheRunOnceItHasHidden) {

@@ -194,10 +194,35 @@ TEST_F(RetryTest, WithAnAdvertReadyTheAdsButtonRetries) {
   RetryUI& retry = OpenRetry();
   EXPECT_TRUE(retry._AdsRetryButton->Interactable());
   retry._AdsRetryButton->OnClick().Invoke();
-  retry._CloseButton->OnClick().Invoke();
-  EXPECT_EQ(recorder.Names(), (std::vector<std::string>{std::string(UIEvents::EVENT_RETRY_BY_ADS),
-                                                        std::string(UIEvents::EVENT_NO_RETRY)}));
+  EXPECT_EQ(recorder.Names(),
+            (std::vector<std::string>{std::string(UIEvents::EVENT_RETRY_BY_ADS)}));
   EXPECT_TRUE(recorder.heard[0].clickPlaying);
+}
+
+TEST_F(RetryTest, TheFirstChoiceIsTheOnlyOneUntilThePopUpShowsAgain) {
+  LoadAdvert();
+  StartRun(RETRY_PRICE * 3);
+  RetryUI& retry = OpenRetry();
+  retry._MoneyRetryButton->OnClick().Invoke();
+  // The game scene hides the pop-up; while it hides, every button is still there to press.
+  retry.Hide();
+  for (engine::Button* button :
+       {retry._MoneyRetryButton.Get(), retry._CloseButton.Get(), retry._AdsRetryButton.Get()}) {
+    button->OnClick().Invoke();
+    Frames(2);
+  }
+  EXPECT_EQ(recorder.Names(),
+            (std::vector<std::string>{std::string(UIEvents::EVENT_RETRY_BY_MONEY)}));
+  Seconds(HIDE_SECONDS);
+  ASSERT_FALSE(retry.GetNode().ActiveSelf());
+
+  // Shown again, it offers a fresh choice.
+  retry.Show();
+  Seconds(SHOW_SECONDS);
+  retry._CloseButton->OnClick().Invoke();
+  retry._MoneyRetryButton->OnClick().Invoke();
+  EXPECT_EQ(recorder.Names(), (std::vector<std::string>{std::string(UIEvents::EVENT_RETRY_BY_MONEY),
+                                                        std::string(UIEvents::EVENT_NO_RETRY)}));
 }
 
 TEST_F(RetryTest, AnAdvertAlreadyOwedLeavesOnlyTheMoneyRetry) {

@@ -61,7 +61,10 @@ TEST_P(BadControllerTest, GivesOneErrorLineNamingFileAndPath) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, BadControllerTest,
     ::testing::Values(
-        BadFile{R"({"states": [)", "not valid JSON"},
+        BadFile{R"({"states": [)", "not valid JSON"}, BadFile{"  \n", "is empty"},
+        BadFile{R"({"states": [{"name": "A", "speed": 1e999}]})", "not valid JSON"},
+        BadFile{R"({"states": [{"name": "A", "speed": 1e300}]})",
+                "states[0].speed: is out of range"},
         BadFile{R"({"parameters": []})", "states: is missing"},
         BadFile{R"({"states": []})", "states: must hold at least one state"},
         BadFile{R"({"states": [{"name": "A"}, {"name": "A"}]})", "states[1].name: repeats"},

@@ -104,6 +104,18 @@ TEST_F(AudioClipTest, BadFilesGiveNoClipAndAnErrorNamingTheFile) {
   PutText(noData, "fmt ");
   Put(noData, 16, 4);
   noData.resize(noData.size() + 16, 1);
+  // A file cut off in its samples: the data chunk promises more than the file holds.
+  std::vector<std::uint8_t> cutShort;
+  PutText(cutShort, "RIFF");
+  Put(cutShort, 8036, 4);
+  PutText(cutShort, "WAVE");
+  PutText(cutShort, "fmt ");
+  Put(cutShort, 16, 4);
+  for (std::uint64_t field : {1, 1, 8000, 16000, 2, 16})
+    Put(cutShort, field, field >= 8000 ? 4 : 2);
+  PutText(cutShort, "data");
+  Put(cutShort, 8000, 4);
+  cutShort.resize(cutShort.size() + 100, 0);
   struct Case {
     std::string name;
     std::string reason;
@@ -115,6 +127,8 @@ TEST_F(AudioClipTest, BadFilesGiveNoClipAndAnErrorNamingTheFile) {
       {folder.WriteBytes("cut.wav", {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'}),
        "no usable format chunk"},
       {folder.WriteBytes("empty.ogg", {'O', 'g', 'g', 'S'}), "no Ogg page"},
+      {folder.WriteBytes("cut_short.wav", cutShort),
+       "the data chunk is cut short: 100 of its 8000"},
   };
   for (const Case& entry : cases) {
     engine::LogCapture log;

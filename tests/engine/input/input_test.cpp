@@ -85,13 +85,13 @@ TEST_F(InputTest, FrameWithTwoStepsSeesThePressInItsFirstStepOnly) {
 
 TEST_F(InputTest, KeyHeldByTwoSourcesStaysHeldUntilBothRelease) {
   input.SetKeyFromSource(Key::LEFT, Input::Source::KEYBOARD, true);
-  input.SetKeyFromSource(Key::LEFT, Input::Source::CONTROLLER_STICK, true);
+  input.SetKeyFromSource(Key::LEFT, Input::Source::CONTROLLER, true);
   engine.RunFrame(FRAME);
   input.ReleaseKey(Key::LEFT);
   engine.RunFrame(FRAME);
   EXPECT_TRUE(input.GetKey(Key::LEFT));
   EXPECT_FALSE(input.GetKeyDown(Key::LEFT));
-  input.SetKeyFromSource(Key::LEFT, Input::Source::CONTROLLER_STICK, false);
+  input.SetKeyFromSource(Key::LEFT, Input::Source::CONTROLLER, false);
   engine.RunFrame(FRAME);
   EXPECT_FALSE(input.GetKey(Key::LEFT));
 }

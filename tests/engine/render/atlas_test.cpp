@@ -46,6 +46,12 @@ TEST(AtlasTest, BadAtlasIsReportedWithItsFileAndPathAndSkippedWhole) {
            "border": [1, 2]}]})",
        "$.sprites[0].border"},
       {R"({"texture": "x.png", "sprites": [)", "parse error"},
+      {R"({"texture": "x.png", "sprites": [{"name": "a", "x": 1e999, "y": 0, "w": 1, "h": 1}]})",
+       "number overflow"},
+      {R"({"texture": "x.png", "sprites": [{"name": "a", "x": 3e9, "y": 0, "w": 1, "h": 1}]})",
+       "$.sprites[0].x: expected a number of pixels from 0 to 65536"},
+      {R"({"texture": "x.png", "pixelsPerUnit": 1e300, "sprites": []})",
+       "$.pixelsPerUnit: out of range"},
   };
   for (const Case& c : cases) {
     render_test::AssetFolder assets;
@@ -58,6 +64,20 @@ TEST(AtlasTest, BadAtlasIsReportedWithItsFileAndPathAndSkippedWhole) {
     EXPECT_EQ(catalog.Find("a"), nullptr);
     EXPECT_NE(catalog.Find("two_tone"), nullptr) << "the good atlas still loads";
   }
+}
+
+// A texture whose atlas file is gone: its sprites are missing, and the error names the file.
+TEST(AtlasTest, ATextureWithoutItsAtlasFileNamesTheMissingFile) {
+  render_test::AssetFolder assets;
+  std::filesystem::remove(assets.Root() / "atlases" / "test.json");
+  assets.WriteFile("atlases/shared.json", R"({"texture": "shared_sheet.png", "sprites": []})");
+  assets.WriteFile("atlases/shared_sheet.png", "");
+  engine::LogCapture log;
+  SpriteCatalog catalog;
+  EXPECT_EQ(catalog.LoadFolder(engine::AssetPaths::Resolve("atlases")), 1);
+  EXPECT_TRUE(log.Contains("Missing atlas " + (assets.Root() / "atlases" / "test.json").string()))
+      << log.Text();
+  EXPECT_FALSE(log.Contains("shared_sheet")) << "a texture an atlas names is described";
 }
 
 TEST(AtlasTest, SpriteOutsideItsTextureIsReportedWhenTheTextureLoads) {
