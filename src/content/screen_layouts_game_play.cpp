@@ -2,7 +2,7 @@
 #include <string>
 
 #include "content/screen_layouts.h"
-#include "content/screen_layouts_widgets.h"
+#include "content/screen_widgets.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller_loader.h"
 #include "engine/core/log.h"
@@ -15,7 +15,7 @@
 #include "ui/game_play_ui.h"
 #include "ui/toggle_button.h"
 
-using screen_layouts::Localized;
+using W = ScreenWidgets;
 
 namespace {
 
@@ -57,43 +57,42 @@ std::shared_ptr<const engine::RuntimeAnimatorController> pausePanelController() 
 ToggleButton& toggle(engine::Node& parent, std::string name, std::string caption, bool isOn,
                      bool pushedWhenOn, engine::Vec2 anchor, engine::Vec2 pivot,
                      engine::Vec2 position) {
-  engine::Node& node =
-      screen_layouts::Place(parent, std::move(name), anchor, pivot, TOGGLE_SIZE, position);
+  engine::Node& node = W::Widget(parent, name.c_str(), anchor, TOGGLE_SIZE, position, pivot);
   node.AddComponent<engine::UIImage>("button_normal").SetSliced(true);
   auto& button = node.AddComponent<ToggleButton>(isOn);
   const engine::SpriteState raised{"button_normal", "button_pressed", "button_disabled"};
   const engine::SpriteState pushed{"button_pressed", "button_pressed", "button_disabled"};
   button._OnState = pushedWhenOn ? pushed : raised;
   button._OffState = pushedWhenOn ? raised : pushed;
-  screen_layouts::Fill(node, "Label").AddComponent<engine::Text>(std::move(caption), 30);
+  W::Label(W::Stretched(node, "Label"), std::move(caption), 30);
   return button;
 }
 
 void counterRow(engine::Node& parent, std::string_view name, std::string caption, float y,
                 engine::Handle<engine::Text>& value) {
   std::string base(name);
-  auto& captionText = screen_layouts::Label(parent, base + "Caption", std::move(caption), 24,
-                                            TOP_LEFT, {120.0f, 32.0f}, {MARGIN + 60.0f, y});
+  auto& captionText = W::Label(parent, base + "Caption", std::move(caption), 24, TOP_LEFT,
+                               {120.0f, 32.0f}, {MARGIN + 60.0f, y});
   captionText.SetAlignment(engine::TextAnchor::MIDDLE_LEFT);
-  auto& valueText = screen_layouts::Label(parent, base + "Text", "0", 24, TOP_LEFT, {120.0f, 32.0f},
-                                          {MARGIN + 180.0f, y});
+  auto& valueText =
+      W::Label(parent, base + "Text", "0", 24, TOP_LEFT, {120.0f, 32.0f}, {MARGIN + 180.0f, y});
   valueText.SetAlignment(engine::TextAnchor::MIDDLE_LEFT);
   value = &valueText;
 }
 
 void buildPausePanel(engine::Node& root, GamePlayUI& screen) {
-  engine::Node& panel = screen_layouts::Fill(root, "PausePanel");
+  engine::Node& panel = W::Stretched(root, "PausePanel");
   panel.AddComponent<engine::CanvasGroup>(0.0f);
-  screen_layouts::Dim(panel, 0.45f);
-  engine::UIImage& window = screen_layouts::Panel(panel, "Window", {520.0f, 300.0f});
+  W::Dim(panel, 0.45f);
+  engine::UIImage& window = W::Panel(panel, "Window", {520.0f, 300.0f});
   engine::Node& frame = window.GetNode();
-  screen_layouts::Label(frame, "Title", Localized("暂停", "Paused"), 44, TOP_CENTRE,
-                        {480.0f, 60.0f}, {0.0f, 60.0f});
-  screen._GoHomeButton = &screen_layouts::TextButton(
-      frame, "GoHomeButton", Localized("主页", "Home"), CENTRE, {140.0f, 80.0f}, {-160.0f, 40.0f});
-  screen._ReplayButton = &screen_layouts::TextButton(
-      frame, "ReplayButton", Localized("重玩", "Replay"), CENTRE, {140.0f, 80.0f}, {0.0f, 40.0f});
-  screen._RecordToggle = &toggle(frame, "RecordButton", Localized("录像", "REC"), false, true,
+  W::Label(frame, "Title", W::Localized("Paused", "暂停"), 44, TOP_CENTRE, {480.0f, 60.0f},
+           {0.0f, 60.0f});
+  screen._GoHomeButton = &W::TextButton(
+      W::Widget(frame, "GoHomeButton", CENTRE, {140.0f, 80.0f}, {-160.0f, 40.0f}), "Home", "主页");
+  screen._ReplayButton = &W::TextButton(
+      W::Widget(frame, "ReplayButton", CENTRE, {140.0f, 80.0f}, {0.0f, 40.0f}), "Replay", "重玩");
+  screen._RecordToggle = &toggle(frame, "RecordButton", W::Localized("REC", "录像"), false, true,
                                  CENTRE, CENTRE, {160.0f, 40.0f});
   auto& animator = panel.AddComponent<engine::Animator>(pausePanelController());
   animator.SetUpdateMode(engine::AnimatorUpdateMode::UNSCALED_TIME);
@@ -104,21 +103,21 @@ void buildGamePlay(engine::Node& root) {
   root.AddComponent<engine::Canvas>(ScreenLayouts::GAME_PLAY_SORTING_ORDER);
   auto& screen = root.AddComponent<GamePlayUI>();
 
-  engine::Node& scorePanel = screen_layouts::Place(root, "ScorePanel", TOP_LEFT, TOP_LEFT,
-                                                   {300.0f, 150.0f}, {MARGIN, MARGIN});
+  engine::Node& scorePanel =
+      W::Widget(root, "ScorePanel", TOP_LEFT, {300.0f, 150.0f}, {MARGIN, MARGIN}, TOP_LEFT);
   scorePanel.AddComponent<engine::UIImage>("panel", engine::Color{1.0f, 1.0f, 1.0f, 0.8f})
       .SetSliced(true);
-  screen_layouts::Label(scorePanel, "ScoreCaption", Localized("分数", "Score"), 24, TOP_LEFT,
-                        {100.0f, 40.0f}, {70.0f, 34.0f});
-  auto& score = screen_layouts::Label(scorePanel, "MoneyText", "0", 44, TOP_LEFT, {160.0f, 50.0f},
-                                      {200.0f, 34.0f});
+  W::Label(scorePanel, "ScoreCaption", W::Localized("Score", "分数"), 24, TOP_LEFT, {100.0f, 40.0f},
+           {70.0f, 34.0f});
+  auto& score =
+      W::Label(scorePanel, "MoneyText", "0", 44, TOP_LEFT, {160.0f, 50.0f}, {200.0f, 34.0f});
   score.SetAlignment(engine::TextAnchor::MIDDLE_LEFT);
   screen._ScoreText = &score;
-  counterRow(scorePanel, "Boss", Localized("魔王", "Boss"), 80.0f, screen._BossText);
-  counterRow(scorePanel, "Shadow", Localized("影子", "Shadows"), 114.0f, screen._ShadowText);
+  counterRow(scorePanel, "Boss", W::Localized("Boss", "魔王"), 80.0f, screen._BossText);
+  counterRow(scorePanel, "Shadow", W::Localized("Shadows", "影子"), 114.0f, screen._ShadowText);
 
-  auto& mark = screen_layouts::Label(root, "RecordingMark", "REC", 28, TOP_CENTRE, {360.0f, 40.0f},
-                                     {0.0f, MARGIN + 20.0f});
+  auto& mark = W::Label(root, "RecordingMark", "REC", 28, TOP_CENTRE, {360.0f, 40.0f},
+                        {0.0f, MARGIN + 20.0f});
   mark.SetColor(RECORD_MARK_COLOR);
   screen._RecordText = &mark;
 

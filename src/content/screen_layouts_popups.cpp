@@ -1,7 +1,7 @@
 #include <string>
 
 #include "content/screen_layouts.h"
-#include "content/screen_layouts_widgets.h"
+#include "content/screen_widgets.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller_loader.h"
 #include "engine/core/node.h"
@@ -13,7 +13,7 @@
 #include "ui/pause_game_ui.h"
 #include "ui/retry_ui.h"
 
-using screen_layouts::Localized;
+using W = ScreenWidgets;
 
 namespace {
 
@@ -33,16 +33,15 @@ engine::Node& popup(engine::Node& root, Screen*& screen) {
       engine::AnimatorControllerLoader::Shared(ScreenLayouts::POPUP_CONTROLLER));
   animator.SetUpdateMode(engine::AnimatorUpdateMode::UNSCALED_TIME);
   screen = &root.AddComponent<Screen>();
-  screen_layouts::Dim(root, DIM_ALPHA);
-  return screen_layouts::Panel(root, "Window", WINDOW_SIZE).GetNode();
+  W::Dim(root, DIM_ALPHA);
+  return W::Panel(root, "Window", WINDOW_SIZE).GetNode();
 }
 
 engine::Text& moneyLine(engine::Node& window, float y) {
-  auto& caption = screen_layouts::Label(window, "MoneyCaption", Localized("金币", "Coins"), 28,
-                                        TOP_CENTRE, {160.0f, 40.0f}, {-90.0f, y});
+  auto& caption = W::Label(window, "MoneyCaption", W::Localized("Coins", "金币"), 28, TOP_CENTRE,
+                           {160.0f, 40.0f}, {-90.0f, y});
   caption.SetAlignment(engine::TextAnchor::MIDDLE_RIGHT);
-  auto& money =
-      screen_layouts::Label(window, "MoneyText", "0", 32, TOP_CENTRE, {200.0f, 40.0f}, {120.0f, y});
+  auto& money = W::Label(window, "MoneyText", "0", 32, TOP_CENTRE, {200.0f, 40.0f}, {120.0f, y});
   money.SetAlignment(engine::TextAnchor::MIDDLE_LEFT);
   return money;
 }
@@ -51,43 +50,43 @@ void buildPause(engine::Node& root) {
   PauseGameUI* screen = nullptr;
   engine::Node& window = popup(root, screen);
   screen->_UIType = PauseGameUI::UI_TYPE;
-  screen_layouts::Label(window, "Title", Localized("暂停", "Paused"), 48, TOP_CENTRE,
-                        {540.0f, 70.0f}, {0.0f, 70.0f});
+  W::Label(window, "Title", W::Localized("Paused", "暂停"), 48, TOP_CENTRE, {540.0f, 70.0f},
+           {0.0f, 70.0f});
   screen->_MoneyText = &moneyLine(window, 140.0f);
-  screen->_ResumeButton = &screen_layouts::TextButton(
-      window, "ResumeButton", Localized("继续", "Resume"), CENTRE, {260.0f, 80.0f}, {0.0f, 20.0f});
+  screen->_ResumeButton = &W::TextButton(
+      W::Widget(window, "ResumeButton", CENTRE, {260.0f, 80.0f}, {0.0f, 20.0f}), "Resume", "继续");
   screen->_GoHomeButton =
-      &screen_layouts::TextButton(window, "GoHomeButton", Localized("主页", "Home"), CENTRE,
-                                  {180.0f, 72.0f}, {-110.0f, 130.0f});
+      &W::TextButton(W::Widget(window, "GoHomeButton", CENTRE, {180.0f, 72.0f}, {-110.0f, 130.0f}),
+                     "Home", "主页");
   screen->_ReplayButton =
-      &screen_layouts::TextButton(window, "ReplayButton", Localized("重玩", "Replay"), CENTRE,
-                                  {180.0f, 72.0f}, {110.0f, 130.0f});
+      &W::TextButton(W::Widget(window, "ReplayButton", CENTRE, {180.0f, 72.0f}, {110.0f, 130.0f}),
+                     "Replay", "重玩");
   screen->StaticBindUIComponents();
 }
 
 void buildRetry(engine::Node& root) {
   RetryUI* screen = nullptr;
   engine::Node& window = popup(root, screen);
-  screen_layouts::Label(window, "Title", Localized("复活继续?", "Continue?"), 48, TOP_CENTRE,
-                        {540.0f, 70.0f}, {0.0f, 70.0f});
+  W::Label(window, "Title", W::Localized("Continue?", "复活继续?"), 48, TOP_CENTRE, {540.0f, 70.0f},
+           {0.0f, 70.0f});
   screen->_MoneyText = &moneyLine(window, 140.0f);
 
-  engine::Button& byMoney =
-      screen_layouts::TextButton(window, "RetryByMoneyButton", Localized("金币复活", "Coins"),
-                                 CENTRE, {250.0f, 110.0f}, {-135.0f, 30.0f});
+  engine::Button& byMoney = W::TextButton(
+      W::Widget(window, "RetryByMoneyButton", CENTRE, {250.0f, 110.0f}, {-135.0f, 30.0f}), "Coins",
+      "金币复活");
   engine::Node& moneyButton = byMoney.GetNode();
   // The caption moves up to leave the lower half of the button to the price.
-  engine::Node* caption = moneyButton.FindChild("Label");
+  engine::Node* caption = moneyButton.FindChild("Caption");
   caption->SetLocalPosition({0.0f, -18.0f, 0.0f});
   screen->_MoneyRetryButton = &byMoney;
-  screen->_RetryPrice = &screen_layouts::Label(moneyButton, "PriceText", "0", 30, CENTRE,
-                                               {200.0f, 40.0f}, {0.0f, 26.0f});
-  screen->_AdsRetryButton = &screen_layouts::TextButton(window, "RetryByAdsButton",
-                                                        Localized("看广告复活", "Watch an ad"),
-                                                        CENTRE, {250.0f, 110.0f}, {135.0f, 30.0f});
+  screen->_RetryPrice =
+      &W::Label(moneyButton, "PriceText", "0", 30, CENTRE, {200.0f, 40.0f}, {0.0f, 26.0f});
+  screen->_AdsRetryButton = &W::TextButton(
+      W::Widget(window, "RetryByAdsButton", CENTRE, {250.0f, 110.0f}, {135.0f, 30.0f}),
+      "Watch an ad", "看广告复活");
   screen->_CloseButton =
-      &screen_layouts::TextButton(window, "CloseButton", Localized("放弃", "No, thanks"), CENTRE,
-                                  {220.0f, 64.0f}, {0.0f, 145.0f});
+      &W::TextButton(W::Widget(window, "CloseButton", CENTRE, {220.0f, 64.0f}, {0.0f, 145.0f}),
+                     "No, thanks", "放弃");
   screen->StaticBindUIComponents();
 }
 

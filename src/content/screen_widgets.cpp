@@ -58,6 +58,21 @@ engine::Text& ScreenWidgets::Label(engine::Node& node, std::string text, int fon
   return label;
 }
 
+engine::Text& ScreenWidgets::Label(engine::Node& parent, const std::string& name, std::string text,
+                                   int fontSize, engine::Vec2 anchor, engine::Vec2 size,
+                                   engine::Vec2 position) {
+  return Label(Widget(parent, name.c_str(), anchor, size, position), std::move(text), fontSize);
+}
+
+engine::UIImage& ScreenWidgets::Panel(engine::Node& parent, const char* name, engine::Vec2 size) {
+  return Panel(Widget(parent, name, {0.5f, 0.5f}, size));
+}
+
+void ScreenWidgets::Dim(engine::Node& parent, float alpha) {
+  Stretched(parent, "Dim")
+      .AddComponent<engine::UIImage>("", engine::Color{0.0f, 0.0f, 0.0f, alpha});
+}
+
 engine::Text& ScreenWidgets::LocalizedLabel(engine::Node& node, const char* english,
                                             const char* chinese, int fontSize,
                                             engine::Color color) {

@@ -55,6 +55,14 @@ class ScreenWidgets {
   // A label. Its text stays as given.
   static engine::Text& Label(engine::Node& node, std::string text, int fontSize,
                              engine::Color color = INK);
+  // A label on a new centred node of the given size, anchored in its parent.
+  static engine::Text& Label(engine::Node& parent, const std::string& name, std::string text,
+                             int fontSize, engine::Vec2 anchor, engine::Vec2 size,
+                             engine::Vec2 position);
+  // A sliced panel of the given size in the middle of its parent.
+  static engine::UIImage& Panel(engine::Node& parent, const char* name, engine::Vec2 size);
+  // A see-through black layer over its parent that keeps touches from what is behind it.
+  static void Dim(engine::Node& parent, float alpha);
   // A label in the display language that follows later changes of the language.
   static engine::Text& LocalizedLabel(engine::Node& node, const char* english, const char* chinese,
                                       int fontSize, engine::Color color = INK);
