@@ -1,4 +1,5 @@
 #include "content/boss_templates.h"
+#include "content/draw_order.h"
 
 #include <string>
 
@@ -26,13 +27,6 @@
 #include "play/actor_type.h"
 
 namespace {
-
-// In front of the hero (10): the boss and what it sends must never hide behind it. The markers
-// sit behind the actors, in front of platforms and pickups.
-constexpr int BOSS_SORTING_ORDER = 12;
-constexpr int MINION_SORTING_ORDER = 11;
-constexpr int CURSE_SORTING_ORDER = 13;
-constexpr int ALERT_SORTING_ORDER = 8;
 
 // The boss is slower than the hero's top speed (2), so a running hero gets away from it.
 constexpr float BOSS_SPEED = 0.8f;
@@ -110,7 +104,7 @@ void buildFlyMob(engine::Node& root) {
   addMovedByCode(root, BOSS_SIZE);
   engine::SpriteRenderer* renderer = nullptr;
   engine::Animator& animator =
-      addBody(root, "boss_fly", BossTemplates::FLY_MOB_CONTROLLER, BOSS_SORTING_ORDER, &renderer);
+      addBody(root, "boss_fly", BossTemplates::FLY_MOB_CONTROLLER, DrawOrder::BOSS, &renderer);
   engine::Node& castPosition = root.CreateChild("CastPosition");
   castPosition.SetLocalPosition(BOSS_CAST_POSITION);
 
@@ -149,7 +143,7 @@ SummonSkill& addSummonSkill(engine::Node& root, engine::Template minion, int min
 void buildBat(engine::Node& root) {
   addMovedByCode(root, BAT_SIZE);
   engine::Animator& animator =
-      addBody(root, "minion_bat", BossTemplates::MINION_CONTROLLER, MINION_SORTING_ORDER);
+      addBody(root, "minion_bat", BossTemplates::MINION_CONTROLLER, DrawOrder::MINION);
   MinionActor& bat = addMinion(root, animator, ActorType::MOB_MINION);
   bat._moveBehaviour = &root.AddComponent<BatMoveBehaviour>();
   addLifetime(root, BAT_LIFETIME);
@@ -159,7 +153,7 @@ void buildFireTrap(engine::Node& root) {
   addMovedByCode(root, FIRE_TRAP_SIZE);
   root.GetComponent<engine::BoxCollider2D>()->SetOffset({0.0f, FIRE_TRAP_SIZE.y * 0.5f});
   engine::Animator& animator =
-      addBody(root, "minion_fire_trap", BossTemplates::MINION_CONTROLLER, MINION_SORTING_ORDER);
+      addBody(root, "minion_fire_trap", BossTemplates::MINION_CONTROLLER, DrawOrder::MINION);
   // The node stands on the ground; the flame (drawn about its centre) rises above it.
   animator.GetNode().SetLocalPosition({0.0f, FIRE_TRAP_SIZE.y * 0.5f, 0.0f});
   addMinion(root, animator, ActorType::MOB_MINION);
@@ -169,7 +163,7 @@ void buildFireTrap(engine::Node& root) {
 void buildLaser(engine::Node& root) {
   addMovedByCode(root, LASER_SIZE);
   engine::Animator& animator =
-      addBody(root, "minion_laser", BossTemplates::MINION_CONTROLLER, MINION_SORTING_ORDER);
+      addBody(root, "minion_laser", BossTemplates::MINION_CONTROLLER, DrawOrder::MINION);
   addMinion(root, animator, ActorType::MOB_MINION);
   addLifetime(root, LASER_LIFETIME);
 }
@@ -184,7 +178,7 @@ void buildObstacle(engine::Node& root) {
   trigger.SetTrigger(true);
   root.CreateChild("Core").AddComponent<engine::BoxCollider2D>().SetSize(OBSTACLE_CORE_SIZE);
   engine::Animator& animator =
-      addBody(root, "minion_obstacle", BossTemplates::OBSTACLE_CONTROLLER, MINION_SORTING_ORDER);
+      addBody(root, "minion_obstacle", BossTemplates::OBSTACLE_CONTROLLER, DrawOrder::MINION);
   MinionActor& obstacle = addMinion(root, animator, ActorType::MOB_MINION);
   obstacle._moveBehaviour = &root.AddComponent<ObstacleDropBehaviour>();
   addLifetime(root, OBSTACLE_LIFETIME);
@@ -193,7 +187,7 @@ void buildObstacle(engine::Node& root) {
 void buildCurse(engine::Node& root) {
   // It rides on the hero: no body and no collider, so it can never touch the hero.
   engine::Animator& animator =
-      addBody(root, "curse_slow", BossTemplates::MINION_CONTROLLER, CURSE_SORTING_ORDER);
+      addBody(root, "curse_slow", BossTemplates::MINION_CONTROLLER, DrawOrder::CURSE);
   auto& curse = root.AddComponent<CurseActor>();
   curse.SetType(ActorType::UNKNOWN);
   curse.SetBodyAnimator(&animator);
@@ -202,7 +196,7 @@ void buildCurse(engine::Node& root) {
 
 void buildAlert(engine::Node& root) {
   engine::Node& body = root.CreateChild("Body");
-  body.AddComponent<engine::SpriteRenderer>("skill_alert").SetSortingOrder(ALERT_SORTING_ORDER);
+  body.AddComponent<engine::SpriteRenderer>("skill_alert").SetSortingOrder(DrawOrder::SKILL_ALERT);
   body.AddComponent<engine::Animator>(
       engine::AnimatorControllerLoader::Shared(BossTemplates::ALERT_CONTROLLER));
 }
@@ -214,7 +208,7 @@ void addPatrolMob(engine::Node& group, const char* name, engine::Vec3 start,
   root.SetLocalPosition(start);
   addMovedByCode(root, PATROL_SIZE);
   engine::Animator& animator =
-      addBody(root, "minion_patrol", BossTemplates::MINION_CONTROLLER, MINION_SORTING_ORDER);
+      addBody(root, "minion_patrol", BossTemplates::MINION_CONTROLLER, DrawOrder::MINION);
   MinionActor& mob = addMinion(root, animator, ActorType::MOB);
   mob._killedOnBossDeath = false;
   auto& patrol = root.AddComponent<PatrolBehaviour>();

@@ -1,4 +1,5 @@
 #include "content/hero_template.h"
+#include "content/draw_order.h"
 
 #include "actors/actor_animation_state.h"
 #include "actors/foot.h"
@@ -29,9 +30,6 @@ constexpr float FOOT_HEIGHT = 0.1f;
 // Where the smoke puffs (mid-body) and where a curse rides (just over the head).
 constexpr engine::Vec3 EFFECT_POSITION{0.0f, 0.5f, 0.0f};
 constexpr engine::Vec3 CURSE_POSITION{0.0f, 1.15f, 0.0f};
-// In front of platforms and pickups.
-constexpr int BODY_SORTING_ORDER = 10;
-constexpr int EFFECT_SORTING_ORDER = 11;
 
 void RegisterBehaviours() {
   ActorAnimationState::Register();
@@ -55,13 +53,13 @@ void BuildHero(engine::Node& root) {
   engine::Node& bodyNode = root.CreateChild("Body");
   engine::SpriteRenderer& renderer =
       bodyNode.AddComponent<engine::SpriteRenderer>("hero_placeholder");
-  renderer.SetSortingOrder(BODY_SORTING_ORDER);
+  renderer.SetSortingOrder(DrawOrder::HERO);
   engine::Animator& bodyAnimator =
       bodyNode.AddComponent<engine::Animator>(HeroTemplate::BodyAnimator());
 
   engine::Node& effectNode = root.CreateChild("Effect");
   effectNode.SetLocalPosition(EFFECT_POSITION);
-  effectNode.AddComponent<engine::SpriteRenderer>().SetSortingOrder(EFFECT_SORTING_ORDER);
+  effectNode.AddComponent<engine::SpriteRenderer>().SetSortingOrder(DrawOrder::HERO_EFFECT);
   engine::Animator& effectAnimator = effectNode.AddComponent<engine::Animator>(
       engine::AnimatorControllerLoader::Load(HeroTemplate::EFFECT_CONTROLLER));
 

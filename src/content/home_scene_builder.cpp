@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "app/home_scene.h"
+#include "content/draw_order.h"
 #include "content/hero_catalogue.h"
 #include "content/offered_stages.h"
 #include "content/quit_confirm_layout.h"
@@ -40,7 +41,7 @@ constexpr engine::Color SOUND_ON_MARK{0.35f, 0.85f, 0.40f, 1.0f};
 constexpr engine::Color HARD_STAGE_COLOR{1.0f, 0.80f, 0.75f, 1.0f};
 
 void buildHomeScreen(engine::Node& root, HomeScene& scene) {
-  root.AddComponent<engine::Canvas>(W::HOME_SORTING_ORDER);
+  root.AddComponent<engine::Canvas>(DrawOrder::HOME_SCREEN);
   HomeUI& screen = root.AddComponent<HomeUI>();
   W::Stretched(root, "Background").AddComponent<engine::UIImage>("", BACKGROUND_COLOR);
   W::LocalizedLabel(W::Widget(root, "Title", {0.5f, 0.0f}, {800.0f, 110.0f}, {0.0f, 110.0f}),
@@ -132,7 +133,7 @@ GameModeUI::StageItem buildStageItem(engine::Node& grid, const StageEntry& entry
 
 void buildStageSelect(engine::Node& root, HomeScene& scene) {
   GameModeUI& screen = root.AddComponent<GameModeUI>();
-  engine::Node& window = W::PopupWindow(root, W::POPUP_SORTING_ORDER, {980.0f, 560.0f});
+  engine::Node& window = W::PopupWindow(root, DrawOrder::HOME_POPUP, {980.0f, 560.0f});
   screen._Animator = window.GetComponent<engine::Animator>();
   W::LocalizedLabel(W::Widget(window, "Title", {0.5f, 0.0f}, {600.0f, 60.0f}, {0.0f, 45.0f}),
                     "Choose a stage", "选择关卡", 40);
@@ -165,7 +166,7 @@ void rankingRow(engine::Node& window, const char* name, int row, const char* eng
 
 void buildRanking(engine::Node& root, HomeScene& scene) {
   RankingUI& screen = root.AddComponent<RankingUI>();
-  engine::Node& window = W::PopupWindow(root, W::POPUP_SORTING_ORDER, {600.0f, 480.0f});
+  engine::Node& window = W::PopupWindow(root, DrawOrder::HOME_POPUP, {600.0f, 480.0f});
   screen._Animator = window.GetComponent<engine::Animator>();
   W::LocalizedLabel(W::Widget(window, "Title", {0.5f, 0.0f}, {500.0f, 60.0f}, {0.0f, 50.0f}),
                     "Records", "战绩", 40);
@@ -243,7 +244,7 @@ NavigateButton& navigateButton(engine::Node& window, const char* name, engine::V
 
 void buildShop(engine::Node& root, HomeScene& scene) {
   ShopUI& screen = root.AddComponent<ShopUI>();
-  engine::Node& window = W::PopupWindow(root, W::POPUP_SORTING_ORDER, {1060.0f, 590.0f});
+  engine::Node& window = W::PopupWindow(root, DrawOrder::HOME_POPUP, {1060.0f, 590.0f});
   screen._Animator = window.GetComponent<engine::Animator>();
   W::LocalizedLabel(W::Widget(window, "Title", {0.5f, 0.0f}, {500.0f, 60.0f}, {0.0f, 45.0f}),
                     "Heroes", "英雄", 40);

@@ -1,6 +1,7 @@
 #include "content/pickup_templates.h"
 
 #include "actors/actor_animation_state.h"
+#include "content/draw_order.h"
 #include "content/hero_template.h"
 #include "content/stage_setup.h"
 #include "engine/animation/animator.h"
@@ -23,9 +24,6 @@
 
 namespace {
 
-// Behind the hero (10), in front of platforms (-10).
-constexpr int PICKUP_SORTING_ORDER = 5;
-constexpr int EFFECT_SORTING_ORDER = 6;
 // A pickup is about half a hero tall; its trigger a little smaller than its art, so a touch
 // means a real overlap.
 constexpr float PICKUP_RADIUS = 0.25f;
@@ -69,7 +67,7 @@ engine::Animator& addBody(engine::Node& root, const char* sprite, float scale = 
   ActorAnimationState::Register();
   engine::Node& body = root.CreateChild("Body");
   body.SetLocalScale({scale, scale, 1.0f});
-  body.AddComponent<engine::SpriteRenderer>(sprite).SetSortingOrder(PICKUP_SORTING_ORDER);
+  body.AddComponent<engine::SpriteRenderer>(sprite).SetSortingOrder(DrawOrder::PICKUP);
   return body.AddComponent<engine::Animator>(
       engine::AnimatorControllerLoader::Shared(PickupTemplates::CONTROLLER));
 }
@@ -131,7 +129,7 @@ engine::Template sparkle() {
   return {"BonusGoldBornEffect", [](engine::Node& root) {
             root.SetLocalScale({SPARKLE_SCALE, SPARKLE_SCALE, 1.0f});
             root.AddComponent<engine::SpriteRenderer>("bonus_gold_sparkle")
-                .SetSortingOrder(EFFECT_SORTING_ORDER);
+                .SetSortingOrder(DrawOrder::PICKUP_EFFECT);
           }};
 }
 

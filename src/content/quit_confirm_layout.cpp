@@ -1,5 +1,6 @@
 #include "content/quit_confirm_layout.h"
 
+#include "content/draw_order.h"
 #include "content/screen_widgets.h"
 #include "engine/animation/animator.h"
 #include "engine/core/node.h"
@@ -17,7 +18,7 @@ constexpr float BUTTON_SPREAD = 120.0f;
 
 QuitConfirmUI& BuildQuitConfirm(engine::Node& root) {
   QuitConfirmUI& screen = root.AddComponent<QuitConfirmUI>();
-  engine::Node& window = W::PopupWindow(root, W::PROMPT_SORTING_ORDER, WINDOW_SIZE);
+  engine::Node& window = W::PopupWindow(root, DrawOrder::QUIT_PROMPT, WINDOW_SIZE);
   screen._Animator = window.GetComponent<engine::Animator>();
   W::LocalizedLabel(W::Widget(window, "Title", {0.5f, 0.0f}, {500.0f, 60.0f}, {0.0f, 90.0f}),
                     "Quit the game?", "退出游戏?", 40);

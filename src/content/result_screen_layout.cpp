@@ -1,5 +1,6 @@
 #include "content/result_screen_layout.h"
 
+#include "content/draw_order.h"
 #include "content/screen_widgets.h"
 #include "engine/animation/animator.h"
 #include "engine/core/node.h"
@@ -100,7 +101,7 @@ void buildActions(engine::Node& window, ResultUI& screen) {
 
 void buildResultScreen(engine::Node& root) {
   ResultUI& screen = root.AddComponent<ResultUI>();
-  engine::Node& window = W::PopupWindow(root, W::RESULT_SORTING_ORDER, WINDOW_SIZE);
+  engine::Node& window = W::PopupWindow(root, DrawOrder::RESULT_SCREEN, WINDOW_SIZE);
   screen._Animator = window.GetComponent<engine::Animator>();
   buildScores(window);
   buildReward(window, screen);

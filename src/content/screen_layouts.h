@@ -13,9 +13,6 @@ struct ScreenLayouts {
   static constexpr std::string_view GAME_PLAY_NAME = "GamePlayUI";
   static constexpr std::string_view PAUSE_NAME = "PauseGameUI";
   static constexpr std::string_view RETRY_NAME = "RetryUI";
-  // In front of the on-screen pad (order 0); pop-ups in front of the display.
-  static constexpr int GAME_PLAY_SORTING_ORDER = 10;
-  static constexpr int POPUP_SORTING_ORDER = 20;
   static constexpr std::string_view POPUP_CONTROLLER = "animation/screen_popup.json";
 
   // A GamePlayUI: score, boss and shadow kills, the play toggle, the recording mark and the

@@ -1,6 +1,7 @@
 #include <memory>
 #include <string>
 
+#include "content/draw_order.h"
 #include "content/screen_layouts.h"
 #include "content/screen_widgets.h"
 #include "engine/animation/animator.h"
@@ -100,7 +101,7 @@ void buildPausePanel(engine::Node& root, GamePlayUI& screen) {
 }
 
 void buildGamePlay(engine::Node& root) {
-  root.AddComponent<engine::Canvas>(ScreenLayouts::GAME_PLAY_SORTING_ORDER);
+  root.AddComponent<engine::Canvas>(DrawOrder::GAME_PLAY);
   auto& screen = root.AddComponent<GamePlayUI>();
 
   engine::Node& scorePanel =

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "content/draw_order.h"
 #include "content/screen_layouts.h"
 #include "content/screen_widgets.h"
 #include "engine/animation/animator.h"
@@ -27,7 +28,7 @@ constexpr float DIM_ALPHA = 0.55f;
 // dim layer and the centred window, which the caller fills.
 template <typename Screen>
 engine::Node& popup(engine::Node& root, Screen*& screen) {
-  root.AddComponent<engine::Canvas>(ScreenLayouts::POPUP_SORTING_ORDER);
+  root.AddComponent<engine::Canvas>(DrawOrder::GAME_POPUP);
   root.AddComponent<engine::CanvasGroup>();
   auto& animator = root.AddComponent<engine::Animator>(
       engine::AnimatorControllerLoader::Shared(ScreenLayouts::POPUP_CONTROLLER));

@@ -23,15 +23,6 @@ class ScreenWidgets {
   static constexpr const char* BUTTON_PRESSED_SPRITE = "button_pressed";
   static constexpr const char* BUTTON_DISABLED_SPRITE = "button_disabled";
 
-  // Canvas order of the screens: the home menu at the back, its pop-ups in front, the quit
-  // question in front of those, the result screen in front of the game's heads-up display and
-  // pause pop-ups.
-  static constexpr int HOME_SORTING_ORDER = 0;
-  static constexpr int POPUP_SORTING_ORDER = 10;
-  // The question before quitting, in front of any home pop-up.
-  static constexpr int PROMPT_SORTING_ORDER = 20;
-  static constexpr int RESULT_SORTING_ORDER = 30;
-
   static constexpr engine::Color INK{1.0f, 0.98f, 0.92f, 1.0f};
   // For labels on gold marks.
   static constexpr engine::Color DARK_INK{0.16f, 0.12f, 0.10f, 1.0f};

@@ -5,6 +5,7 @@
 #include "actors/actor_animation_state.h"
 #include "actors/shadow_actor.h"
 #include "actors/state_recorder.h"
+#include "content/draw_order.h"
 #include "content/hero_catalogue.h"
 #include "content/hero_template.h"
 #include "engine/animation/animator.h"
@@ -17,8 +18,6 @@
 
 namespace {
 
-// Just behind the hero (10), in front of platforms and pickups.
-constexpr int BODY_SORTING_ORDER = 9;
 // The sprite shown until the shadow first copies the hero: the twin of the hero's own.
 constexpr std::string_view HERO_START_SPRITE = "hero_placeholder";
 
@@ -40,7 +39,7 @@ void BuildShadow(engine::Node& root) {
   engine::Node& bodyNode = root.CreateChild("Body");
   engine::SpriteRenderer& renderer = bodyNode.AddComponent<engine::SpriteRenderer>(
       HeroCatalogue::ShadowSpriteName(HERO_START_SPRITE));
-  renderer.SetSortingOrder(BODY_SORTING_ORDER);
+  renderer.SetSortingOrder(DrawOrder::SHADOW);
   engine::Animator& animator =
       bodyNode.AddComponent<engine::Animator>(ShadowTemplate::BodyAnimator());
 

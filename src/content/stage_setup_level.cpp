@@ -1,4 +1,5 @@
 #include "content/stage_setup_level.h"
+#include "content/draw_order.h"
 
 #include "actors/foot.h"
 
@@ -12,12 +13,7 @@
 #include "world/level/platform.h"
 #include "world/level/platform_builder.h"
 
-namespace {
-
-// Platforms draw behind the actors on them.
-constexpr int PLATFORM_SORTING_ORDER = -10;
-
-}  // namespace
+namespace {}  // namespace
 
 engine::Template MakeLevelTemplate(std::string name, std::shared_ptr<const LevelLayout> layout,
                                    LevelGrid grid, std::string tileSprite, engine::Color tileTint) {
@@ -45,7 +41,7 @@ engine::Template MakeLevelTemplate(std::string name, std::shared_ptr<const Level
                     grid.cell.x;
                 tile.SetLocalPosition({centre, 0.0f, 0.0f});
                 auto& renderer = tile.AddComponent<engine::SpriteRenderer>(tileSprite);
-                renderer.SetSortingOrder(PLATFORM_SORTING_ORDER);
+                renderer.SetSortingOrder(DrawOrder::PLATFORM);
                 renderer.SetColor(tileTint);
               }
             }

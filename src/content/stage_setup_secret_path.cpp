@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/draw_order.h"
 #include "content/stage_setup.h"
 #include "engine/core/node.h"
 #include "engine/core/sprite_renderer.h"
@@ -21,9 +22,6 @@ constexpr float SPACE_INNER = 3.6f;
 constexpr float SPACE_HEIGHT = 1.2f;
 constexpr float WALL_WIDTH = 0.2f;
 constexpr float TRIGGER_WIDTH = 0.3f;
-// The cover hides whoever is inside; the hero draws at 0.
-constexpr int COVER_SORTING_ORDER = 20;
-constexpr int WALL_SORTING_ORDER = -5;
 
 enum class Corner { LEFT, RIGHT };
 
@@ -53,21 +51,21 @@ engine::Template makeSecretPath(std::string name, Corner corner,
             space.AddComponent<SecretSpaceTrigger>()._SecretPath = &path;
             engine::Node& cover = space.CreateChild("Cover");
             auto& coverSprite = cover.AddComponent<engine::SpriteRenderer>("secret_cover");
-            coverSprite.SetSortingOrder(COVER_SORTING_ORDER);
+            coverSprite.SetSortingOrder(DrawOrder::SECRET_COVER);
             path._PathCover = &coverSprite;
 
             // Closed: a wall on the space's inner side keeps the hero out along the ground.
             engine::Node& closed =
                 area(root, "Closed", {wallX, middleY}, {WALL_WIDTH, SPACE_HEIGHT}, false);
             closed.AddComponent<engine::SpriteRenderer>("secret_wall")
-                .SetSortingOrder(WALL_SORTING_ORDER);
+                .SetSortingOrder(DrawOrder::SECRET_WALL);
             path._CloseGroup = &closed;
             // Open: the wall has given way to a doorway, drawn facing the middle of the stage.
             engine::Node& open = root.CreateChild("Open");
             open.SetLocalPosition({wallX, middleY, 0.0f});
             if (corner == Corner::RIGHT) open.SetLocalScale({-1.0f, 1.0f, 1.0f});
             open.AddComponent<engine::SpriteRenderer>("secret_door_open")
-                .SetSortingOrder(WALL_SORTING_ORDER);
+                .SetSortingOrder(DrawOrder::SECRET_WALL);
             path._OpenGroup = &open;
 
             // Strips across the ground row the hero keeps running through; which of them count

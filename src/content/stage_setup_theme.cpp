@@ -5,6 +5,7 @@
 #include "content/stage_setup.h"
 
 #include "actors/foot.h"
+#include "content/draw_order.h"
 #include "content/stage_setup_sky.h"
 #include "engine/core/color.h"
 #include "engine/core/node.h"
@@ -17,14 +18,6 @@
 #include "world/scenery/stage_control.h"
 
 namespace {
-
-// Back to front: the layers behind everything, then the clouds among them, then the ground. The
-// ground draws over the platform tiles (order -10) so the level's lowest row, which lies on the
-// ground line, shows as the ground itself rather than as a second strip below it.
-constexpr int LAYER_SORTING_BASE = -300;
-constexpr int GROUND_SORTING_ORDER = -5;
-// Snow drifts sit just behind the ground, so only their tops show above the ground line.
-constexpr int DRIFT_SORTING_ORDER = GROUND_SORTING_ORDER - 1;
 
 // Every look is the same art tinted: white leaves a sprite as drawn.
 constexpr engine::Color UNTINTED{};
@@ -194,7 +187,7 @@ void addGround(engine::Node& root, engine::Color tint) {
   // view below it on the tallest screens.
   for (int i = 0; i < GROUND_TILES; ++i) {
     const float x = static_cast<float>(i) + 0.5f - static_cast<float>(GROUND_TILES) * 0.5f;
-    sprite(ground, "Tile", "ground_tile", {x, GROUND_THICKNESS * 0.5f, 0.0f}, GROUND_SORTING_ORDER,
+    sprite(ground, "Tile", "ground_tile", {x, GROUND_THICKNESS * 0.5f, 0.0f}, DrawOrder::GROUND,
            tint);
   }
 }
@@ -203,7 +196,7 @@ engine::Template makeTheme(const ThemeLook& look) {
   return {look.name, [look](engine::Node& root) {
             auto& stage = root.AddComponent<StageControl>();
             if (look.sky) root.AddComponent<StageSetupSky>()._Sky = *look.sky;
-            int order = LAYER_SORTING_BASE;
+            int order = DrawOrder::LAYER_BASE;
             for (const LayerArt& layer : look.layers) {
               engine::Node& node =
                   sprite(root, layer.name, layer.sprite, {0.0f, layer.y, 0.0f}, order, layer.tint);
@@ -216,7 +209,7 @@ engine::Template makeTheme(const ThemeLook& look) {
             for (const CloudArt& cloud : look.clouds) {
               engine::Node& node = sprite(far, "Cloud", cloud.sprite,
                                           {cloud.position.x, cloud.position.y - farY, 0.0f},
-                                          LAYER_SORTING_BASE + 5, look.cloudTint);
+                                          DrawOrder::LAYER_BASE + 5, look.cloudTint);
               node.AddComponent<Cloud>();
             }
             for (const DecorationArt& decoration : look.decorations) {
@@ -231,7 +224,7 @@ engine::Template makeTheme(const ThemeLook& look) {
             }
             for (const DriftArt& drift : look.drifts) {
               sprite(root, "Drift", drift.sprite, {drift.x, StageGeometry::GROUND_Y, 0.0f},
-                     DRIFT_SORTING_ORDER, UNTINTED);
+                     DrawOrder::SNOW_DRIFT, UNTINTED);
             }
             addGround(root, look.groundTint);
             addBoundaryZone(root, "LeftEdge", -1.0f);
