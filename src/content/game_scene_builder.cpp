@@ -97,10 +97,6 @@ void linkPlay() {
     GameApplication* app = GameApplication::Instance();
     return app != nullptr ? &app->CurrentAccount() : nullptr;
   };
-  links.RetryPrice = [] {
-    const DataConfig* config = DataConfig::Instance();
-    return config != nullptr ? config->_RetryPrice : DataConfig::DEFAULT_RETRY_PRICE;
-  };
   links.ActiveHero = [] { return HeroActor::ActiveHero(); };
   GameCounter::SetLinks(std::move(links));
 

@@ -17,3 +17,8 @@ HeroShopData DataConfig::GetHeroShopData(std::int32_t heroId) const {
   }
   return {};
 }
+
+std::int32_t DataConfig::CurrentRetryPrice() {
+  const DataConfig* config = Instance();
+  return config != nullptr ? config->_RetryPrice : DEFAULT_RETRY_PRICE;
+}

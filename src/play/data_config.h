@@ -18,6 +18,9 @@ class DataConfig : public SingletonComponent<DataConfig> {
   // Coins for one retry.
   std::int32_t _RetryPrice = DEFAULT_RETRY_PRICE;
 
+  // The retry price of the scene's data, or DEFAULT_RETRY_PRICE when there is none.
+  static std::int32_t CurrentRetryPrice();
+
   // A copy of the first hero with that id, or an empty record.
   HeroData GetHeroData(std::int32_t heroId) const;
   // The first shop entry with that id, or an entry with id 0.

@@ -7,6 +7,7 @@
 #include "data/game_data.h"
 #include "engine/core/log.h"
 #include "engine/core/process_state.h"
+#include "play/data_config.h"
 #include "services/adverts/ads_manager.h"
 #include "services/analytics/app_logger.h"
 
@@ -78,8 +79,8 @@ GameData* GameCounter::account() const {
   return links().CurrentAccount ? links().CurrentAccount() : nullptr;
 }
 
-std::int32_t GameCounter::retryPrice() const {
-  return links().RetryPrice ? links().RetryPrice() : DEFAULT_RETRY_PRICE;
+std::int32_t GameCounter::RetryPrice() {
+  return links().RetryPrice ? links().RetryPrice() : DataConfig::CurrentRetryPrice();
 }
 
 std::int64_t GameCounter::CurrentMoney() const {
@@ -90,7 +91,7 @@ std::int64_t GameCounter::CurrentMoney() const {
 }
 
 bool GameCounter::CanRetryByMoney() const {
-  return CurrentMoney() >= static_cast<std::int64_t>(retryPrice());
+  return CurrentMoney() >= static_cast<std::int64_t>(RetryPrice());
 }
 
 bool GameCounter::CanRetryByAds() const {
@@ -152,7 +153,7 @@ void GameCounter::RetryByMoney() {
     engine::Log::Error("GameCounter: no saved account, the retry price cannot be paid");
     return;
   }
-  saved->Inventory().ConsumeMoney(retryPrice());
+  saved->Inventory().ConsumeMoney(RetryPrice());
   saved->SaveInventory(true);
   ++_retryCount;
   report([](AppLogger& logger) { logger.RetryByMoney(); });

@@ -18,10 +18,10 @@ class HeroActor;
 // How the counter reaches what other parts of the game own: the saved account (the
 // application's), the retry price (the data configuration's) and the scene's hero. Their owners
 // plug them in when they start (GameCounter::SetLinks); tests plug in their own. An unset link
-// reads as absent: no account, retry price DEFAULT_RETRY_PRICE, no hero.
+// reads as absent: no account, the scene's data's retry price, no hero.
 struct GameCounterLinks {
   std::function<GameData*()> CurrentAccount;  // GameApplication::CurrentAccount
-  std::function<std::int32_t()> RetryPrice;   // DataConfig::_RetryPrice, read at each call
+  std::function<std::int32_t()> RetryPrice;   // a price of its own instead of the scene's data
   std::function<HeroActor*()> ActiveHero;     // HeroActor::ActiveHero
 };
 
@@ -34,10 +34,10 @@ class GameCounter : public SingletonComponent<GameCounter>,
                     public IVekEventObserverEx,
                     public GameCounterEvents {
  public:
-  static constexpr std::int32_t DEFAULT_RETRY_PRICE = 20;
-
   static GameCounter* CurrentGame() { return Instance(); }
   static void SetLinks(GameCounterLinks links);
+  // Coins for a retry: the price link's, else DataConfig::CurrentRetryPrice(). Read at each call.
+  static std::int32_t RetryPrice();
   static const GameCounterLinks& Links();
 
   GameCounter();
@@ -108,7 +108,6 @@ class GameCounter : public SingletonComponent<GameCounter>,
 
  private:
   GameData* account() const;
-  std::int32_t retryPrice() const;
 
   bool _finished = false;
   std::int32_t _retryCount = 0;

@@ -16,12 +16,6 @@
 
 namespace {
 
-// The price the run's counter charges for a retry.
-std::int32_t retryPrice() {
-  const GameCounterLinks& links = GameCounter::Links();
-  return links.RetryPrice ? links.RetryPrice() : GameCounter::DEFAULT_RETRY_PRICE;
-}
-
 void playClick() {
   if (AudioController* audio = AudioController::Instance()) {
     audio->PlaySound(SoundEnum::UI_DEFAULT_CLICK_01, false);
@@ -45,7 +39,8 @@ void RetryUI::Show(bool playAnimation, std::function<void()> onReadyCallback) {
 }
 
 void RetryUI::UpdateData() {
-  if (engine::Text* price = _RetryPrice.Get()) price->SetText(fmt::format("{0}", retryPrice()));
+  if (engine::Text* price = _RetryPrice.Get())
+    price->SetText(fmt::format("{0}", GameCounter::RetryPrice()));
   if (engine::Text* money = _MoneyText.Get()) money->SetText(CurrentMoneyText());
   if (engine::Button* ads = _AdsRetryButton.Get()) {
     const GameCounter* counter = GameCounter::CurrentGame();

@@ -22,6 +22,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "play/actor_factory.h"
+#include "play/data_config.h"
 #include "play/game_counter.h"
 #include "services/replay/replay_service.h"
 #include "ui/game_play_ui.h"
@@ -88,7 +89,7 @@ class FakeRecorder : public IReplayService {
 // The real Game scene under a launched application, with pop-ups that open and close at once.
 class GameSceneFlowTest : public AppFixture {
  protected:
-  static constexpr std::int64_t RETRY_PRICE = GameCounter::DEFAULT_RETRY_PRICE;
+  static constexpr std::int64_t RETRY_PRICE = DataConfig::DEFAULT_RETRY_PRICE;
 
   void SetUp() override {
     AppFixture::SetUp();
