@@ -33,10 +33,6 @@ constexpr float BURST_ANGLE_STEP = 7.5f;
 constexpr float BURST_FORCE_MIN = 1.5f;
 constexpr float BURST_FORCE_MAX = 2.0f;
 
-void PlaySound(SoundEnum sound) {
-  if (AudioController* audio = AudioController::Instance()) audio->PlaySound(sound);
-}
-
 // The direction from one point to another, or zero when they meet.
 engine::Vec3 Direction(engine::Vec3 from, engine::Vec3 to) {
   const engine::Vec3 d = to - from;
@@ -48,7 +44,7 @@ engine::Vec3 Direction(engine::Vec3 from, engine::Vec3 to) {
 
 void FlyMob::OnEnterBornState() {
   MobActor::OnEnterBornState();
-  PlaySound(SoundEnum::GAMEPLAY_GHOST_BORN_03);
+  AudioController::Play(SoundEnum::GAMEPLAY_GHOST_BORN_03);
   if (AudioController* audio = AudioController::Instance()) _saveBGM = audio->CurrentBGM();
   if (const auto& playSpecialBGM = StageLinks::Current().PlaySpecialBGM) playSpecialBGM();
   if (GameCounter* counter = GameCounter::CurrentGame()) counter->AddBoss();
@@ -142,7 +138,7 @@ void FlyMob::OnEnterDeadState() {
   MobActor::OnEnterDeadState();
   GameCounter* counter = GameCounter::CurrentGame();
   if (counter != nullptr) counter->AddBossKills(1);
-  PlaySound(SoundEnum::GAMEPLAY_GHOST_DIE_04);
+  AudioController::Play(SoundEnum::GAMEPLAY_GHOST_DIE_04);
   if (_saveBGM != MusicEnum::NONE) {
     if (AudioController* audio = AudioController::Instance())
       audio->PlayMusic(_saveBGM, true, 1.0f);

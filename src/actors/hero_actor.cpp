@@ -28,10 +28,6 @@
 
 namespace {
 
-void PlaySound(SoundEnum sound) {
-  if (AudioController* audio = AudioController::Instance()) audio->PlaySound(sound);
-}
-
 // The hero the player chose for battle; 0 when no saved data is loaded.
 std::int32_t HeroInBattle() {
   const auto& heroInBattle = StageLinks::Current().HeroInBattle;
@@ -107,7 +103,7 @@ std::shared_ptr<const engine::RuntimeAnimatorController> HeroActor::heroAnimator
 
 void HeroActor::OnEnterBornState() {
   Actor::OnEnterBornState();
-  PlaySound(SoundEnum::GAMEPLAY_HERO_BORN_14);
+  AudioController::Play(SoundEnum::GAMEPLAY_HERO_BORN_14);
 }
 
 void HeroActor::onExitAnimationBornState() {
@@ -139,7 +135,7 @@ void HeroActor::updateGround(float deltaTime) {
 void HeroActor::land(float dropTime) {
   engine::Log::Debug("Drop time: {0}", dropTime);
   ShakeMainCamera(dropTime * 0.25f);
-  PlaySound(SoundEnum::GAMEPLAY_HERO_LAND_15);
+  AudioController::Play(SoundEnum::GAMEPLAY_HERO_LAND_15);
 }
 
 void HeroActor::readPad() {
@@ -257,7 +253,7 @@ void HeroActor::OnEnterDeadState() {
     animator->ResetTrigger(ANIMATOR_STATE_PAR_DOUBLE_JUMP);
     animator->SetTrigger(ANIMATOR_STATE_PAR_DEAD);
   }
-  PlaySound(SoundEnum::GAMEPLAY_HERO_DIE_05);
+  AudioController::Play(SoundEnum::GAMEPLAY_HERO_DIE_05);
   if (GameCounter* counter = GameCounter::CurrentGame()) counter->AddHeroKilled();
 }
 
@@ -287,7 +283,7 @@ void HeroActor::OnEnterReviveState() {
     animator->SetUpdateMode(engine::AnimatorUpdateMode::UNSCALED_TIME);
     animator->SetTrigger(ANIMATOR_STATE_PAR_REVIVE);
   }
-  PlaySound(SoundEnum::GAMEPLAY_HERO_BORN_14);
+  AudioController::Play(SoundEnum::GAMEPLAY_HERO_BORN_14);
   VekControlCenter::Instance().FireEvent(EVENT_REVIVE, std::any(static_cast<Actor*>(this)));
 }
 
@@ -339,7 +335,7 @@ void HeroActor::OnEnterTransformState() {
   if (_tranformEffectAnimator && _tranformEffectAnimator->IsInitialized()) {
     _tranformEffectAnimator->Play(ANIMATOR_STATE_SMOKE);
   }
-  PlaySound(SoundEnum::GAMEPLAY_HERO_BORN_14);
+  AudioController::Play(SoundEnum::GAMEPLAY_HERO_BORN_14);
   VekControlCenter::Instance().FireEvent(EVENT_TRANSFORM, std::any(static_cast<Actor*>(this)));
   _isInvincible = true;
   const std::uint32_t serial = ++_transformSerial;

@@ -33,10 +33,6 @@ constexpr int DIAMOND_BELOW = 95;
 // The death effect outlives the shadow by a moment.
 constexpr float EFFECT_LINGER = 0.02f;
 
-void PlaySound(SoundEnum sound) {
-  if (AudioController* audio = AudioController::Instance()) audio->PlaySound(sound);
-}
-
 }  // namespace
 
 void ShadowActor::SetBodyRenderer(engine::SpriteRenderer* renderer) {
@@ -85,7 +81,7 @@ void ShadowActor::goAliveAfterWait() {
 
 void ShadowActor::OnEnterBornState() {
   MobActor::OnEnterBornState();
-  PlaySound(SoundEnum::GAMEPLAY_SHADOW_BORN_07);
+  AudioController::Play(SoundEnum::GAMEPLAY_SHADOW_BORN_07);
 }
 
 void ShadowActor::OnEnterAliveState() {
@@ -171,7 +167,7 @@ void ShadowActor::ReadyToDead() {
 void ShadowActor::OnEnterDeadState() {
   MobActor::OnEnterDeadState();
   setRecording(false);
-  PlaySound(SoundEnum::GAMEPLAY_SHADOW_DIE_10);
+  AudioController::Play(SoundEnum::GAMEPLAY_SHADOW_DIE_10);
   // A fade still running would bring the dead body back into sight.
   _alphaTween.Kill();
   if (_bodyRenderer) _bodyRenderer->SetColor({0.0f, 0.0f, 0.0f, 0.0f});

@@ -122,9 +122,7 @@ void HeroShopItem::UnlockItem() {
 
 void HeroShopItem::SelectItem() {
   _unlocking = false;
-  if (AudioController* audio = AudioController::Instance()) {
-    audio->PlaySound(SoundEnum::UI_SHOP_SELECT_HERO_12);
-  }
+  AudioController::Play(SoundEnum::UI_SHOP_SELECT_HERO_12);
   SetState(HeroItemState::SELECTED);
   if (_onSelectedAction) _onSelectedAction(*this);
 }

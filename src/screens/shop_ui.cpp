@@ -174,9 +174,7 @@ bool ShopUI::onBuyHero(HeroShopItem& item) {
   InventoryData& owned = app->CurrentAccount().Inventory();
   // A hero is paid for once, whatever a cell still offers.
   if (owned.IsHeroPossessed(item.Hero) || owned.Money < hero.Price) return false;
-  if (AudioController* audio = AudioController::Instance()) {
-    audio->PlaySound(SoundEnum::UI_SHOP_UNLOCK_11);
-  }
+  AudioController::Play(SoundEnum::UI_SHOP_UNLOCK_11);
   owned.ConsumeMoney(hero.Price);
   owned.PossessHero(item.Hero);
   app->CurrentAccount().SaveInventory(true);

@@ -14,16 +14,6 @@
 #include "ui/ui_events.h"
 #include "ui/ui_utils.h"
 
-namespace {
-
-void playClick() {
-  if (AudioController* audio = AudioController::Instance()) {
-    audio->PlaySound(SoundEnum::UI_DEFAULT_CLICK_01, false);
-  }
-}
-
-}  // namespace
-
 void RetryUI::BindUIComponents() {
   UIBase::BindUIComponents();
   UIUtils::BindButtonEvent(
@@ -90,7 +80,7 @@ void RetryUI::onMoneyRetry() {
   const GameCounter* counter = GameCounter::CurrentGame();
   if (counter != nullptr && counter->CanRetryByMoney()) {
     _chosen = true;
-    playClick();
+    AudioController::Play(SoundEnum::UI_DEFAULT_CLICK_01);
     VekControlCenter::Instance().FireEvent(UIEvents::EVENT_RETRY_BY_MONEY);
     return;
   }
@@ -102,7 +92,7 @@ void RetryUI::onAdsRetry() {
   const GameCounter* counter = GameCounter::CurrentGame();
   if (counter != nullptr && counter->CanRetryByAds()) {
     _chosen = true;
-    playClick();
+    AudioController::Play(SoundEnum::UI_DEFAULT_CLICK_01);
     VekControlCenter::Instance().FireEvent(UIEvents::EVENT_RETRY_BY_ADS);
     return;
   }

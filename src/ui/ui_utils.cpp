@@ -15,7 +15,7 @@ namespace {
 
 void playClick(SoundEnum sound) {
   if (sound == SoundEnum::NONE) return;
-  if (AudioController* audio = AudioController::Instance()) audio->PlaySound(sound, false);
+  AudioController::Play(sound);
 }
 
 }  // namespace

@@ -92,3 +92,7 @@ void AudioController::Pause() {
 void AudioController::Resume() {
   engine::AudioListener::SetPaused(false);
 }
+
+void AudioController::Play(SoundEnum sound) {
+  if (AudioController* audio = Instance()) audio->PlaySound(sound);
+}

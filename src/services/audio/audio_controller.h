@@ -46,6 +46,8 @@ class AudioController : public SingletonComponent<AudioController> {
   void OnSoundOnUpdate(bool enable) { SetEnableSound(enable); }
 
   void PlaySound(SoundEnum sound, bool loop = false);
+  // Plays a sound once through the scene's audio controller; nothing without one.
+  static void Play(SoundEnum sound);
   void PlayMusic(MusicEnum music, bool loop = true, float volumn = 1.0f);
   void StopMuisc();
   void PauseMusic(bool pause);

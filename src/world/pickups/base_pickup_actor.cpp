@@ -71,7 +71,7 @@ void BasePickupActor::onInteractWithHero(HeroActor& hero) {
 
 void BasePickupActor::playPickSound() {
   if (_PickupSound == SoundEnum::NONE) return;
-  if (AudioController* audio = AudioController::Instance()) audio->PlaySound(_PickupSound, false);
+  AudioController::Play(_PickupSound);
 }
 
 void BasePickupActor::killedByHero(HeroActor& hero) {

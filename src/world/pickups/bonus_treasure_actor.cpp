@@ -26,15 +26,11 @@ constexpr float EFFECT_RISE = 1.0f;
 constexpr float EFFECT_DURATION = 1.0f;
 constexpr int EXTRA_BONUS_MAX = 4;
 
-void playSound(SoundEnum sound) {
-  if (AudioController* audio = AudioController::Instance()) audio->PlaySound(sound, false);
-}
-
 }  // namespace
 
 void BonusTreasureActor::OnEnterBornState() {
   BasePickupActor::OnEnterBornState();
-  playSound(SoundEnum::GAMEPLAY_TREASURE_BORN_16);
+  AudioController::Play(SoundEnum::GAMEPLAY_TREASURE_BORN_16);
 }
 
 void BonusTreasureActor::OnEnterDeadState() {
@@ -66,7 +62,7 @@ engine::Node& BonusTreasureActor::spawnPosition() {
 }
 
 void BonusTreasureActor::spawnEffect() {
-  playSound(SoundEnum::GAMEPLAY_PICKUP_COIN_06);
+  AudioController::Play(SoundEnum::GAMEPLAY_PICKUP_COIN_06);
   if (!_BonusGoldBornEffect.build) return;
   engine::Node& from = spawnPosition();
   engine::Random& random = engine::Random::Shared();

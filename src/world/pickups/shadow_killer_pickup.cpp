@@ -33,9 +33,7 @@ void ShadowKillerPickup::arrived() {
 
 void ShadowKillerPickup::OnEnterBornState() {
   BasePickupActor::OnEnterBornState();
-  if (AudioController* audio = AudioController::Instance()) {
-    audio->PlaySound(SoundEnum::GAMEPLAY_PICKUP_SHADOW_KILLER_BORN_13, false);
-  }
+  AudioController::Play(SoundEnum::GAMEPLAY_PICKUP_SHADOW_KILLER_BORN_13);
 }
 
 void ShadowKillerPickup::killedByHero(HeroActor& /*hero*/) {

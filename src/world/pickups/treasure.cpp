@@ -9,9 +9,7 @@
 
 void Treasure::OnEnterBornState() {
   BasePickupActor::OnEnterBornState();
-  if (AudioController* audio = AudioController::Instance()) {
-    audio->PlaySound(SoundEnum::GAMEPLAY_TREASURE_BORN_16, false);
-  }
+  AudioController::Play(SoundEnum::GAMEPLAY_TREASURE_BORN_16);
 }
 
 void Treasure::killedByHero(HeroActor& hero) {
