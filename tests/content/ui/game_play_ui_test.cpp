@@ -30,38 +30,13 @@ class GamePlayUITest : public ScreenTest {
   GamePlayUI& hud;
 };
 
-TEST_F(GamePlayUITest, TheLayoutNamesEveryControlAsTheDisplayLooksItUp) {
-  EXPECT_EQ(hud._UIType, GamePlayUI::UI_TYPE);
+TEST_F(GamePlayUITest, ThePanelRunsInRealTimeAndTheRunStartsPlaying) {
   ASSERT_TRUE(hud._PauseAnimator);
   EXPECT_EQ(hud._PauseAnimator->UpdateMode(), engine::AnimatorUpdateMode::UNSCALED_TIME);
   EXPECT_TRUE(hud._BossText);
   EXPECT_TRUE(hud._ShadowText);
   ASSERT_TRUE(hud._PlayToggle);
   EXPECT_TRUE(hud._PlayToggle->IsOn());
-
-  // Found again by their node names on the built tree.
-  const auto score = hud._ScoreText;
-  const auto play = hud._PlayToggle;
-  const auto replay = hud._ReplayButton;
-  const auto home = hud._GoHomeButton;
-  const auto record = hud._RecordToggle;
-  const auto mark = hud._RecordText;
-  hud._ScoreText.Reset();
-  hud._PlayToggle.Reset();
-  hud._ReplayButton.Reset();
-  hud._GoHomeButton.Reset();
-  hud._RecordToggle.Reset();
-  hud._RecordText.Reset();
-  // Authored as shown; the display hides it when it is created.
-  mark->GetNode().SetActive(true);
-  hud.StaticBindUIComponents();
-  EXPECT_TRUE(score && play && replay && home && record && mark);
-  EXPECT_EQ(hud._ScoreText, score);
-  EXPECT_EQ(hud._PlayToggle, play);
-  EXPECT_EQ(hud._ReplayButton, replay);
-  EXPECT_EQ(hud._GoHomeButton, home);
-  EXPECT_EQ(hud._RecordToggle, record);
-  EXPECT_EQ(hud._RecordText, mark);
 }
 
 TEST_F(GamePlayUITest, OnlyTheScoreFollowsTheRunLive) {

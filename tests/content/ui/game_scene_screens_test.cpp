@@ -12,11 +12,11 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
+#include "play/game_counter.h"
 #include "ui/game_play_ui.h"
 #include "ui/pause_game_ui.h"
 #include "ui/toggle_button.h"
 #include "ui/ui_events.h"
-#include "play/game_counter.h"
 
 namespace {
 

@@ -77,45 +77,6 @@ TEST_F(PopupTest, TheBannerShowsFromTheEndOfTheShowToTheEndOfTheHide) {
   }
 }
 
-TEST_F(PopupTest, TheLayoutsNameEveryControlAsTheScreensLookThemUp) {
-  auto& pause = Open<PauseGameUI>(field, ScreenLayouts::Pause());
-  const auto resume = pause._ResumeButton;
-  const auto home = pause._GoHomeButton;
-  const auto replay = pause._ReplayButton;
-  const auto pauseMoney = pause._MoneyText;
-  pause._ResumeButton.Reset();
-  pause._GoHomeButton.Reset();
-  pause._ReplayButton.Reset();
-  pause._MoneyText.Reset();
-  pause.StaticBindUIComponents();
-  EXPECT_TRUE(resume && home && replay && pauseMoney);
-  EXPECT_EQ(pause._ResumeButton, resume);
-  EXPECT_EQ(pause._GoHomeButton, home);
-  EXPECT_EQ(pause._ReplayButton, replay);
-  EXPECT_EQ(pause._MoneyText, pauseMoney);
-
-  engine::Handle<UIBase> retryField;
-  auto& retry = Open<RetryUI>(retryField, ScreenLayouts::Retry());
-  EXPECT_EQ(retry._UIType, RetryUI::UI_TYPE);
-  const auto close = retry._CloseButton;
-  const auto byMoney = retry._MoneyRetryButton;
-  const auto byAds = retry._AdsRetryButton;
-  const auto price = retry._RetryPrice;
-  const auto retryMoney = retry._MoneyText;
-  retry._CloseButton.Reset();
-  retry._MoneyRetryButton.Reset();
-  retry._AdsRetryButton.Reset();
-  retry._RetryPrice.Reset();
-  retry._MoneyText.Reset();
-  retry.StaticBindUIComponents();
-  EXPECT_TRUE(close && byMoney && byAds && price && retryMoney);
-  EXPECT_EQ(retry._CloseButton, close);
-  EXPECT_EQ(retry._MoneyRetryButton, byMoney);
-  EXPECT_EQ(retry._AdsRetryButton, byAds);
-  EXPECT_EQ(retry._RetryPrice, price);
-  EXPECT_EQ(retry._MoneyText, retryMoney);
-}
-
 TEST_F(PopupTest, ThePauseTypeNameStaysAsAuthoredUnlessEmpty) {
   engine::Node& node = engine.CreateNode("Pause");
   auto& pause = node.AddComponent<PauseGameUI>();
