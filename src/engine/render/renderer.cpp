@@ -24,6 +24,7 @@
 #include "engine/render/sprite_catalog.h"
 #include "engine/render/sprite_sort.h"
 #include "engine/render/text_cache.h"
+#include "engine/render/window_icon.h"
 
 namespace engine {
 namespace {
@@ -416,6 +417,7 @@ bool Renderer::OpenWindow(Engine& engine, std::string_view title) {
     return false;
   }
   SDL_SetWindowMinimumSize(_impl->window.get(), 320, 180);
+  SetWindowIcon(_impl->window.get());
   _impl->renderer.reset(SDL_CreateRenderer(_impl->window.get(), -1,
                                            SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
   if (!_impl->renderer) {
