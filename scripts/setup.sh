@@ -7,7 +7,8 @@ PACKAGES=(
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev fonts-wqy-microhei
   libbox2d-dev nlohmann-json3-dev libfmt-dev libspdlog-dev libcli11-dev libtweeny-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb openbox
+  xvfb openbox x11-utils
+  appstream desktop-file-utils
 )
 
 missing=()

@@ -15,7 +15,7 @@ class ControllerDatabase {
   static constexpr std::string_view FILE_NAME = "gamecontrollerdb.txt";
 
   struct Report {
-    int added = 0;  // new or changed mappings SDL took
+    int added = 0;  // lines SDL took (one the environment outranks changes nothing)
     int bad = 0;    // lines skipped as malformed
     // The first bad lines, as "line N: why", joined by "; ".
     std::string problems;

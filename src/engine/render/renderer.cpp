@@ -19,6 +19,7 @@
 #include "engine/render/sdl_handles.h"
 #include "engine/render/sprite_textures.h"
 #include "engine/render/text_cache.h"
+#include "engine/render/window_icon.h"
 #include "engine/render/world_pass.h"
 
 namespace engine {
@@ -129,6 +130,7 @@ bool Renderer::OpenWindow(Engine& engine, std::string_view title) {
     return false;
   }
   SDL_SetWindowMinimumSize(_impl->window.get(), 320, 180);
+  SetWindowIcon(_impl->window.get());
   _impl->renderer.reset(SDL_CreateRenderer(_impl->window.get(), -1,
                                            SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
   if (!_impl->renderer) {
