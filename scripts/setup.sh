@@ -9,6 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb openbox x11-utils
   appstream desktop-file-utils
+  clang-format python3
 )
 
 missing=()
