@@ -237,6 +237,7 @@ void Engine::DestroyImmediate(Component& component) {
     if (it->get() == &component) {
       _componentGraveyard.push_back(std::move(*it));
       owned.erase(it);
+      component.GetNode().ForgetLookups();
       break;
     }
   }

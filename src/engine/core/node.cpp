@@ -107,6 +107,7 @@ void Node::AttachComponent(std::unique_ptr<Component> component) {
   component->_node = this;
   Component& attached = *component;
   _components.push_back(std::move(component));
+  ForgetLookups();
   _engine->OnComponentAttached(attached);
 }
 

@@ -61,22 +61,27 @@ class Node : public Object {
     return added;
   }
 
+  // Look-ups by type cast each component once per node and type: the matches are kept until a
+  // component is added to or removed from the node, and destroyed ones are skipped.
   template <typename T>
   T* GetComponent() const {
-    for (const auto& component : _components) {
-      if (component->IsDestroyed()) continue;
-      if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+    for (const Match& match : matchesOf<T>()) {
+      if (!match.component->IsDestroyed()) return static_cast<T*>(match.typed);
     }
     return nullptr;
   }
   template <typename T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> found;
-    for (const auto& component : _components) {
-      if (component->IsDestroyed()) continue;
-      if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
-    }
+    GetComponents(found);
     return found;
+  }
+  // Appends the node's components of the type to a buffer the caller keeps.
+  template <typename T>
+  void GetComponents(std::vector<T*>& found) const {
+    for (const Match& match : matchesOf<T>()) {
+      if (!match.component->IsDestroyed()) found.push_back(static_cast<T*>(match.typed));
+    }
   }
   // This node first, then its ancestors.
   template <typename T>
@@ -90,18 +95,19 @@ class Node : public Object {
   template <typename T>
   T* GetComponentInChildren(bool includeInactive = false) const {
     if (!includeInactive && !ActiveInHierarchy()) return nullptr;
-    if (T* found = GetComponent<T>()) return found;
-    for (const auto& child : _children) {
-      if (child->IsDestroyed()) continue;
-      if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;
-    }
-    return nullptr;
+    return FindInChildren<T>(includeInactive);
   }
   template <typename T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
     std::vector<T*> found;
-    CollectInChildren(found, includeInactive);
+    GetComponentsInChildren(found, includeInactive);
     return found;
+  }
+  // Appends this node's and its descendants' components of the type to a buffer the caller keeps.
+  template <typename T>
+  void GetComponentsInChildren(std::vector<T*>& found, bool includeInactive = false) const {
+    if (!includeInactive && !ActiveInHierarchy()) return;
+    CollectInChildren(found, includeInactive);
   }
 
   std::size_t ComponentCount() const { return _components.size(); }
@@ -112,14 +118,53 @@ class Node : public Object {
  private:
   friend class Engine;
 
+  struct Match {
+    Component* component;
+    void* typed;  // the component as the looked-up type
+  };
+  struct Lookup {
+    const void* type;
+    std::vector<Match> matches;
+  };
+  template <typename T>
+  static constexpr char TYPE_KEY = 0;
+
+  template <typename T>
+  const std::vector<Match>& matchesOf() const {
+    for (const Lookup& lookup : _lookups) {
+      if (lookup.type == &TYPE_KEY<T>) return lookup.matches;
+    }
+    Lookup& made = _lookups.emplace_back(Lookup{&TYPE_KEY<T>, {}});
+    for (const auto& component : _components) {
+      if (auto* typed = dynamic_cast<T*>(component.get())) {
+        made.matches.push_back({component.get(), static_cast<void*>(typed)});
+      }
+    }
+    return made.matches;
+  }
+  // This node is known to be active in the hierarchy (or inactive ones are wanted).
   template <typename T>
   void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
-    if (!includeInactive && !ActiveInHierarchy()) return;
-    for (T* component : GetComponents<T>()) found.push_back(component);
+    GetComponents(found);
     for (const auto& child : _children) {
-      if (!child->IsDestroyed()) child->CollectInChildren(found, includeInactive);
+      if (child->IsDestroyed()) continue;
+      if (!includeInactive && (!child->_activeSelf || child->_building)) continue;
+      child->CollectInChildren(found, includeInactive);
     }
   }
+  // This node is known to be active in the hierarchy (or inactive ones are wanted).
+  template <typename T>
+  T* FindInChildren(bool includeInactive) const {
+    if (T* found = GetComponent<T>()) return found;
+    for (const auto& child : _children) {
+      if (child->IsDestroyed()) continue;
+      if (!includeInactive && (!child->_activeSelf || child->_building)) continue;
+      if (T* found = child->FindInChildren<T>(includeInactive)) return found;
+    }
+    return nullptr;
+  }
+  // Forgets the kept look-ups; the node's component list changed.
+  void ForgetLookups() { _lookups.clear(); }
   void AttachComponent(std::unique_ptr<Component> component);
   std::unique_ptr<Node> DetachChild(Node& child);
 
@@ -134,6 +179,7 @@ class Node : public Object {
   Node* _parent = nullptr;
   std::vector<std::unique_ptr<Node>> _children;
   std::vector<std::unique_ptr<Component>> _components;
+  mutable std::vector<Lookup> _lookups;
   Vec3 _localPosition;
   Vec3 _localScale{1.0f, 1.0f, 1.0f};
 };

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/engine.h"
+
+namespace {
+
+// A look-up interface that is not a component, as the game's interfaces are.
+class Shaker {
+ public:
+  virtual ~Shaker() = default;
+  virtual int Strength() const = 0;
+};
+class Body : public engine::Component {};
+class Camera : public Body, public Shaker {
+ public:
+  explicit Camera(int strength) : _strength(strength) {}
+  int Strength() const override { return _strength; }
+
+ private:
+  int _strength;
+};
+
+class ComponentLookupTest : public ::testing::Test {
+ protected:
+  engine::Engine engine;
+  engine::Node& node = engine.CreateNode("node");
+};
+
+// Look-ups are kept per node and type; they must follow every change of the node's components.
+TEST_F(ComponentLookupTest, KeptLookUpsFollowAddingDestroyingAndRemoving) {
+  EXPECT_EQ(node.GetComponent<Shaker>(), nullptr);
+  Camera& first = node.AddComponent<Camera>(1);
+  EXPECT_EQ(node.GetComponent<Shaker>(), &first) << "an added component is found";
+  Camera& second = node.AddComponent<Camera>(2);
+  EXPECT_EQ(node.GetComponents<Body>(), (std::vector<Body*>{&first, &second}));
+
+  engine.Destroy(first);
+  EXPECT_EQ(node.GetComponent<Shaker>(), &first) << "destroying waits for the end of the frame";
+  engine.RunFrame(1.0 / 60.0);
+  EXPECT_EQ(node.GetComponent<Shaker>()->Strength(), 2) << "a destroyed component is skipped";
+  EXPECT_EQ(node.GetComponents<Body>(), (std::vector<Body*>{&second}));
+
+  engine.DestroyImmediate(second);
+  // The removed component is freed with the frame; a kept look-up must not still point at it.
+  engine.RunFrame(1.0 / 60.0);
+  EXPECT_EQ(node.GetComponent<Shaker>(), nullptr);
+  EXPECT_TRUE(node.GetComponents<Body>().empty());
+}
+
+TEST_F(ComponentLookupTest, ChildLookUpsSkipSwitchedOffBranchesUnlessAsked) {
+  engine::Node& shown = node.CreateChild("shown");
+  engine::Node& hidden = node.CreateChild("hidden");
+  engine::Node& underHidden = hidden.CreateChild("under");
+  Body& a = shown.AddComponent<Body>();
+  Body& b = underHidden.AddComponent<Body>();
+  hidden.SetActive(false);
+  std::vector<Body*> buffer;
+  node.GetComponentsInChildren(buffer);
+  EXPECT_EQ(buffer, (std::vector<Body*>{&a}));
+  buffer.clear();
+  node.GetComponentsInChildren(buffer, true);
+  EXPECT_EQ(buffer, (std::vector<Body*>{&a, &b}));
+  EXPECT_EQ(node.GetComponentInChildren<Body>(), &a);
+  shown.SetActive(false);
+  EXPECT_EQ(node.GetComponentInChildren<Body>(), nullptr);
+  EXPECT_EQ(node.GetComponentInChildren<Body>(true), &a);
+}
+
+}  // namespace
