@@ -18,6 +18,7 @@
 #include "engine/device/device.h"
 #include "engine/platform/analytics_sdk.h"
 #include "engine/prefs/player_prefs.h"
+#include "services/localization/vek_localization_manager.h"
 #include "services/settings/build_settings.h"
 #include "tools/io_tools.h"
 
@@ -52,6 +53,12 @@ class FirstSceneStarter : public engine::Component {
 bool PrepareLaunch(const LaunchOptions& options, std::string& error) {
   const auto settingsFile = engine::AssetPaths::Resolve("settings.json");
   if (!BuildSettings::Load(settingsFile, error)) return false;
+  // Every screen reads its texts from here; without them the game would show only keys.
+  if (const std::string& textsError = VekLocalizationManager::Shared().LoadError();
+      !textsError.empty()) {
+    error = textsError;
+    return false;
+  }
   const auto dataFolder = engine::Device::PersistentDataPath();
   if (!dataFolder) {
     error = "The data folder " + engine::Device::DataFolderLocation().string() +

@@ -21,11 +21,11 @@ QuitConfirmUI& BuildQuitConfirm(engine::Node& root) {
   engine::Node& window = W::PopupWindow(root, DrawOrder::QUIT_PROMPT, WINDOW_SIZE);
   screen._Animator = window.GetComponent<engine::Animator>();
   W::LocalizedLabel(W::Widget(window, "Title", {0.5f, 0.0f}, {500.0f, 60.0f}, {0.0f, 90.0f}),
-                    "Quit the game?", "退出游戏?", 40);
+                    "quit.title", 40);
   W::TextButton(W::Widget(window, "YesButton", {0.5f, 1.0f}, BUTTON_SIZE, {-BUTTON_SPREAD, -70.0f}),
-                "Yes", "是");
+                "quit.yes");
   W::TextButton(W::Widget(window, "NoButton", {0.5f, 1.0f}, BUTTON_SIZE, {BUTTON_SPREAD, -70.0f}),
-                "No", "否");
+                "quit.no");
   screen.StaticBindUIComponents();
   root.SetActive(false);
   return screen;

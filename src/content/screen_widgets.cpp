@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "services/localization/texts.h"
 #include "services/localization/vek_auto_localization_text.h"
 #include "services/settings/game_configs.h"
 
@@ -73,14 +74,28 @@ void ScreenWidgets::Dim(engine::Node& parent, float alpha) {
       .AddComponent<engine::UIImage>("", engine::Color{0.0f, 0.0f, 0.0f, alpha});
 }
 
+engine::Text& ScreenWidgets::LocalizedLabel(engine::Node& node, std::string_view key, int fontSize,
+                                            engine::Color color) {
+  engine::Text& label = Label(node, Texts::Get(key), fontSize, color);
+  auto& localized = node.AddComponent<VekAutoLocalizationText>();
+  localized._text = &label;
+  localized._textKey = std::string(key);
+  return label;
+}
+
+engine::Button& ScreenWidgets::TextButton(engine::Node& node, std::string_view key, int fontSize) {
+  auto& image = node.AddComponent<engine::UIImage>(BUTTON_NORMAL_SPRITE);
+  image.SetSliced(true);
+  auto& button = node.AddComponent<engine::Button>();
+  button.SetSpriteState({BUTTON_HIGHLIGHTED_SPRITE, BUTTON_PRESSED_SPRITE, BUTTON_DISABLED_SPRITE});
+  LocalizedLabel(Stretched(node, "Caption"), key, fontSize, INK);
+  return button;
+}
+
 engine::Text& ScreenWidgets::LocalizedLabel(engine::Node& node, const char* english,
                                             const char* chinese, int fontSize,
                                             engine::Color color) {
-  engine::Text& label = Label(node, Localized(english, chinese), fontSize, color);
-  auto& localized = node.AddComponent<VekAutoLocalizationText>();
-  localized._text = &label;
-  localized._localizedTexts = {{LanguageEnum::ENGLISH, english}, {LanguageEnum::CHINESE, chinese}};
-  return label;
+  return Label(node, Localized(english, chinese), fontSize, color);
 }
 
 engine::Button& ScreenWidgets::TextButton(engine::Node& node, const char* english,

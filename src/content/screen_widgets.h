@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/color.h"
 #include "engine/core/vec.h"
@@ -54,6 +55,13 @@ class ScreenWidgets {
   static engine::UIImage& Panel(engine::Node& parent, const char* name, engine::Vec2 size);
   // A see-through black layer over its parent that keeps touches from what is behind it.
   static void Dim(engine::Node& parent, float alpha);
+  // A label showing the text of a key (assets/texts) in the display language, following later
+  // changes of the language.
+  static engine::Text& LocalizedLabel(engine::Node& node, std::string_view key, int fontSize,
+                                      engine::Color color = INK);
+  // A button of the ui atlas (normal, highlighted, pressed and disabled looks) with the text of
+  // a key as its caption.
+  static engine::Button& TextButton(engine::Node& node, std::string_view key, int fontSize = 30);
   // A label in the display language that follows later changes of the language.
   static engine::Text& LocalizedLabel(engine::Node& node, const char* english, const char* chinese,
                                       int fontSize, engine::Color color = INK);

@@ -22,6 +22,3 @@ struct LocalizationResourceConfig {
 using LocalizationButtonConfig = LocalizationResourceConfig<std::optional<ButtonSprites>>;
 // An image's sprite (atlas name) for one language; empty until the layout gives one.
 using LocalizationSpriteConfig = LocalizationResourceConfig<std::string>;
-// A label's text for one language. Our labels are drawn text rather than pictures, so they
-// follow the language the way pictures do.
-using LocalizationTextConfig = LocalizationResourceConfig<std::string>;

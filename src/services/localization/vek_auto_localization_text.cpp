@@ -2,6 +2,7 @@
 
 #include "engine/core/node.h"
 #include "engine/ui/text.h"
+#include "services/localization/texts.h"
 
 void VekAutoLocalizationText::Awake() {
   if (!_text) _text = GetComponent<engine::Text>();
@@ -9,10 +10,6 @@ void VekAutoLocalizationText::Awake() {
 
 void VekAutoLocalizationText::updateResource(LanguageEnum lan) {
   engine::Text* text = _text.Get();
-  if (lan == LanguageEnum::UNKNOWN || text == nullptr) return;
-  for (const LocalizationTextConfig& config : _localizedTexts) {
-    if (config.Language != lan) continue;
-    if (!config.Resource.empty()) text->SetText(config.Resource);
-    return;
-  }
+  if (lan == LanguageEnum::UNKNOWN || text == nullptr || _textKey.empty()) return;
+  text->SetText(Texts::Get(_textKey, lan));
 }

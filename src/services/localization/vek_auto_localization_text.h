@@ -1,22 +1,23 @@
 #pragma once
 
-#include <vector>
+#include <string>
 
 #include "engine/core/object.h"
-#include "services/localization/localization_resource_config.h"
 #include "services/localization/vek_auto_localization.h"
 
 namespace engine {
 class Text;
 }
 
-// Gives a label the text of the display language, as VekAutoLocalizationImage does for
-// pictures: the first config of the language decides, an empty text keeps the label's own.
+// Gives a label the text of its key in the display language, as VekAutoLocalizationImage does
+// for pictures (our labels are drawn text rather than pictures, so they follow the language the
+// way pictures do).
 class VekAutoLocalizationText : public VekAutoLocalization {
  public:
   // Set in the layout; unset: the label on this node.
   engine::Handle<engine::Text> _text;
-  std::vector<LocalizationTextConfig> _localizedTexts;
+  // The key of the label's text in the string tables.
+  std::string _textKey;
 
   void Awake() override;
 

@@ -9,6 +9,7 @@
 #include "services/localization/vek_auto_localization_button.h"
 #include "services/localization/vek_auto_localization_image.h"
 #include "services/localization/vek_auto_localization_text.h"
+#include "services/localization/vek_localization_manager.h"
 #include "services/settings/game_configs.h"
 
 namespace {
@@ -94,11 +95,13 @@ TEST_F(LocalizationTest, ButtonTakesItsNormalSprite) {
   EXPECT_EQ(SpriteOf(localized), "en");
 }
 
-TEST_F(LocalizationTest, LabelShowsTheTextOfTheLanguage) {
+TEST_F(LocalizationTest, LabelShowsTheTextOfItsKeyInTheLanguage) {
+  VekLocalizationManager::Shared().SetStrings({{{"shop.title", {"Shop", "商店"}}}});
   engine::Node& node = engine.CreateNode("caption");
-  auto& text = node.AddComponent<engine::Text>("Shop");
+  auto& text = node.AddComponent<engine::Text>("as laid out");
   auto& localized = node.AddComponent<VekAutoLocalizationText>();
-  localized._localizedTexts = {{LanguageEnum::ENGLISH, "Shop"}, {LanguageEnum::CHINESE, "商店"}};
+  localized._textKey = "shop.title";
+  EXPECT_EQ(text.GetText(), "as laid out");
   GameConfigs::SetLanguage(LanguageEnum::CHINESE);
   EXPECT_EQ(text.GetText(), "商店");
   GameConfigs::SetLanguage(LanguageEnum::ENGLISH);
