@@ -1,6 +1,7 @@
 #include "content/pickup_templates.h"
 
 #include "actors/actor_animation_state.h"
+#include "content/collision_layers.h"
 #include "content/draw_order.h"
 #include "content/hero_template.h"
 #include "content/stage_setup.h"
@@ -76,6 +77,7 @@ void addTrigger(engine::Node& root, float radius) {
   auto& trigger = root.AddComponent<engine::CircleCollider2D>();
   trigger.SetRadius(radius);
   trigger.SetTrigger(true);
+  trigger.SetCollisionFilter(CollisionLayers::PICKUP, CollisionLayers::NOT_HAZARD_OR_PICKUP);
 }
 
 void addThrownBody(engine::Node& root) {

@@ -5,6 +5,7 @@
 #include "actors/actor_animation_state.h"
 #include "actors/shadow_actor.h"
 #include "actors/state_recorder.h"
+#include "content/collision_layers.h"
 #include "content/draw_order.h"
 #include "content/hero_catalogue.h"
 #include "content/hero_template.h"
@@ -33,6 +34,7 @@ void BuildShadow(engine::Node& root) {
   collider.SetSize({HeroTemplate::BODY_WIDTH, HeroTemplate::BODY_HEIGHT});
   collider.SetOffset({0.0f, HeroTemplate::BODY_HEIGHT * 0.5f});
   collider.SetTrigger(true);
+  collider.SetCollisionFilter(CollisionLayers::HAZARD, CollisionLayers::NOT_HAZARD_OR_PICKUP);
   // Before the actor, so each step records before the shadow replays.
   root.AddComponent<StateRecorder>();
 

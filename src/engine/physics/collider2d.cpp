@@ -28,6 +28,13 @@ void Collider2D::SetTrigger(bool trigger) {
   MarkShapeChanged();
 }
 
+void Collider2D::SetCollisionFilter(std::uint16_t category, std::uint16_t mask) {
+  if (category == _category && mask == _mask) return;
+  _category = category;
+  _mask = mask;
+  MarkShapeChanged();
+}
+
 void Collider2D::SetOffset(Vec2 offset) {
   _offset = offset;
   MarkShapeChanged();

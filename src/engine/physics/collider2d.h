@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/component.h"
 #include "engine/core/vec.h"
 
@@ -29,6 +31,13 @@ class Collider2D : public Component {
   // its top passes through (jumping up through a platform), one at or above it lands.
   bool IsOneWay() const { return _oneWay; }
   void SetOneWay(bool oneWay) { _oneWay = oneWay; }
+
+  // Which colliders this one meets: two colliders meet only when each one's mask has a bit of the
+  // other's category. By default a collider is in category 1 and meets every category. Takes
+  // effect before the next step; not during one.
+  std::uint16_t CollisionCategory() const { return _category; }
+  std::uint16_t CollisionMask() const { return _mask; }
+  void SetCollisionFilter(std::uint16_t category, std::uint16_t mask);
 
   // Centre of the shape relative to the node, before the node's scale.
   Vec2 Offset() const { return _offset; }
@@ -81,6 +90,8 @@ class Collider2D : public Component {
   bool _shapeChanged = true;
   bool _trigger = false;
   bool _oneWay = false;
+  std::uint16_t _category = 0x0001;
+  std::uint16_t _mask = 0xFFFF;
   Vec2 _offset;
   float _friction = 0.4f;
   float _bounciness = 0.0f;

@@ -231,6 +231,8 @@ void Physics2D::BuildFixture(Collider2D& collider, Rigidbody2D* body, Vec2 origi
   definition.friction = collider._friction;
   definition.restitution = collider._bounciness;
   definition.isSensor = collider._trigger;
+  definition.filter.categoryBits = collider._category;
+  definition.filter.maskBits = collider._mask;
   definition.userData.pointer = reinterpret_cast<std::uintptr_t>(&collider);
   collider._fixture = target->CreateFixture(&definition);
   collider._attached = body;

@@ -189,6 +189,32 @@ TEST_F(TriggerTest, BecomingATriggerTurnsACollisionIntoAnOverlap) {
   EXPECT_LT(coin.Position().y, -1.0f);
 }
 
+// Two colliders meet only when each one's mask has the other's category: overlapping hazards
+// report nothing to one another, while each still meets the hero; a filter set on a collider
+// already in the world takes effect at the next step.
+TEST_F(TriggerTest, CollisionFiltersKeepHazardsFromMeetingOneAnother) {
+  constexpr std::uint16_t HAZARD = 0x0002;
+  constexpr std::uint16_t NOT_HAZARD = 0xFFFF & ~HAZARD;
+  Node& hero = Floater("hero", {0, 0});
+  Listen(hero);
+  Node& first = Floater("first", {0, 0});
+  Node& second = Floater("second", {0.2f, 0});
+  for (Node* shadow : {&first, &second}) {
+    Listen(*shadow);
+    auto& collider = *shadow->GetComponent<Collider2D>();
+    collider.SetTrigger(true);
+    collider.SetCollisionFilter(HAZARD, NOT_HAZARD);
+  }
+  Frames(2);
+  EXPECT_THAT(journal, UnorderedElementsAre("hero trigger+ first", "first trigger+ hero",
+                                            "hero trigger+ second", "second trigger+ hero"));
+  journal.clear();
+  second.GetComponent<Collider2D>()->SetCollisionFilter(0x0001, 0xFFFF);
+  Frames(2);
+  EXPECT_THAT(journal, ::testing::IsSupersetOf({"first trigger+ second", "second trigger+ first"}))
+      << "out of the hazards' category the two meet";
+}
+
 TEST_F(PhysicsTest, CollisionRecordNamesTheOtherSide) {
   Node& ground = Box("ground", {0, 0}, {4, 0.5f});
   ContactLog& groundLog = Listen(ground);
