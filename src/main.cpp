@@ -12,6 +12,7 @@
 
 #include "bot/autoplay_session.h"
 #include "bot/autoplay_speed.h"
+#include "bot/shadow_stress.h"
 #include "content/game_launcher.h"
 #include "content/offered_stages.h"
 #include "engine/audio/audio_system.h"
@@ -36,6 +37,7 @@ struct CommandLine {
   std::string assets;
   std::string language;
   std::string scene;
+  int shadows = 20;
   int level = 0;
   bool verbose = false;
   bool autoplay = false;
@@ -44,6 +46,9 @@ struct CommandLine {
 };
 
 constexpr double HEADLESS_FRAME_SECONDS = 1.0 / 60.0;
+constexpr std::string_view SHADOW_STRESS_SCENE = "ShadowStress";
+// Longer than any stress run is measured for.
+constexpr float STRESS_RUN_SECONDS = 1.0e7f;
 // The window loop never runs faster than this, even where the display does not pace it.
 constexpr std::chrono::microseconds SHORTEST_FRAME{16'667};
 
@@ -140,8 +145,14 @@ int main(int argc, char** argv) {
   app.add_option("--lang", options.language, "Device language the game sees: zh, zh-tw or en");
   app.add_flag("--no-ads", options.launch.noAds, "Never load an advert");
   app.add_flag("--no-analytics", options.launch.noAnalytics, "Write no analytics lines");
-  auto* scene =
-      app.add_option("--scene", options.scene, "Start in a developer scene instead (RenderTest)");
+  auto* scene = app.add_option(
+      "--scene", options.scene,
+      "Start in a developer scene instead: RenderTest, or ShadowStress (stage 0 played by the bot "
+      "around a hero no hit hurts, with --shadows live shadows replaying its path)");
+  app.add_option("--shadows", options.shadows,
+                 "With --scene ShadowStress: live shadows (default 20)")
+      ->check(CLI::Range(0, 500))
+      ->needs(scene);
   auto* autoplay = app.add_flag("--autoplay", options.autoplay,
                                 "Let the bot play; one JSON line per run on standard output")
                        ->excludes(scene);
@@ -209,9 +220,21 @@ int main(int argc, char** argv) {
         e.CreateNode("QuitOnBackKey").AddComponent<QuitOnBackKey>();
       });
       engine.LoadSceneAsync("RenderTest");
-    } else if (!options.scene.empty()) {
+    } else if (!options.scene.empty() && options.scene != SHADOW_STRESS_SCENE) {
       std::fprintf(stderr, "drellin: unknown scene \"%s\"\n", options.scene.c_str());
       return 2;
+    } else if (options.scene == SHADOW_STRESS_SCENE) {
+      options.launch.level = 0;
+      if (!StartGame(engine, options.launch, error)) {
+        std::fprintf(stderr, "drellin: %s\n", error.c_str());
+        FinishLaunch();
+        return 1;
+      }
+      // The bot plays one endless run; --frames or the window ends it.
+      options.autoplay = true;
+      options.runs = 1;
+      options.runSeconds = STRESS_RUN_SECONDS;
+      ShadowStress::Install(engine, options.shadows);
     } else if (!StartGame(engine, options.launch, error)) {
       std::fprintf(stderr, "drellin: %s\n", error.c_str());
       FinishLaunch();

@@ -231,7 +231,7 @@ void HeroActor::InteractWithAnotherActor(Actor& other) {
 void HeroActor::hitByMob(Actor& mob) {
   const ActorState* mobState = mob.CurrentActorState();
   const bool mobIsLive = mobState != nullptr && mobState->IsState(STATE_ALIVE);
-  if (!mobIsLive || !IsAlive() || _isInvincible) return;
+  if (!mobIsLive || !IsAlive() || IsInvincible()) return;
   setLife(_life - 1);
   engine::Log::Warning("[{1:.4f}] LIFE: {0}", _life, engine::Time::realtimeSinceStartup());
   if (_life <= 0) {

@@ -66,7 +66,9 @@ class HeroActor : public Actor, public HeroActorEvents {
 
   // Ready and in ALIVE.
   bool IsAlive() const;
-  bool IsInvincible() const { return _isInvincible; }
+  bool IsInvincible() const { return _isInvincible || _neverHurt; }
+  // A hero no hit can hurt, for the shadow stress scene: its run goes on however crowded.
+  void SetNeverHurt(bool neverHurt) { _neverHurt = neverHurt; }
   std::int32_t Life() const { return _life; }
   std::int32_t StartHeroId() const { return _startHeroId; }
   std::int32_t CurrentHeroId() const { return _currentHeroId; }
@@ -147,6 +149,7 @@ class HeroActor : public Actor, public HeroActorEvents {
   float _dropTime = 0.0f;
   bool _onGround = false;
   bool _isInvincible = false;
+  bool _neverHurt = false;
   std::int32_t _life = 1;
   std::int32_t _startHeroId = 0;
   std::int32_t _currentHeroId = 0;

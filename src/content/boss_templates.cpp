@@ -83,7 +83,7 @@ void addMovedByCode(engine::Node& root, engine::Vec2 size) {
   auto& trigger = root.AddComponent<engine::BoxCollider2D>();
   trigger.SetSize(size);
   trigger.SetTrigger(true);
-  trigger.SetCollisionFilter(CollisionLayers::HAZARD, CollisionLayers::NOT_HAZARD_OR_PICKUP);
+  trigger.SetCollisionFilter(CollisionLayers::HAZARD, CollisionLayers::HAZARD_MEETS);
 }
 
 void addLifetime(engine::Node& root, float seconds) {
@@ -178,7 +178,7 @@ void buildObstacle(engine::Node& root) {
   auto& trigger = root.AddComponent<engine::BoxCollider2D>();
   trigger.SetSize(OBSTACLE_SIZE);
   trigger.SetTrigger(true);
-  trigger.SetCollisionFilter(CollisionLayers::HAZARD, CollisionLayers::NOT_HAZARD_OR_PICKUP);
+  trigger.SetCollisionFilter(CollisionLayers::HAZARD, CollisionLayers::HAZARD_MEETS);
   root.CreateChild("Core").AddComponent<engine::BoxCollider2D>().SetSize(OBSTACLE_CORE_SIZE);
   engine::Animator& animator =
       addBody(root, "minion_obstacle", BossTemplates::OBSTACLE_CONTROLLER, DrawOrder::MINION);

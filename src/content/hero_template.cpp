@@ -1,4 +1,5 @@
 #include "content/hero_template.h"
+#include "content/collision_layers.h"
 #include "content/draw_order.h"
 
 #include "actors/actor_animation_state.h"
@@ -48,6 +49,7 @@ void BuildHero(engine::Node& root) {
   collider.SetSize({HeroTemplate::BODY_WIDTH, HeroTemplate::BODY_HEIGHT});
   collider.SetOffset({0.0f, HeroTemplate::BODY_HEIGHT * 0.5f});
   collider.SetFriction(BODY_FRICTION);
+  collider.SetCollisionFilter(CollisionLayers::HERO, CollisionLayers::EVERYTHING);
   root.AddComponent<MoveBehaviour>();
 
   engine::Node& bodyNode = root.CreateChild("Body");
@@ -67,6 +69,7 @@ void BuildHero(engine::Node& root) {
   engine::BoxCollider2D& footTrigger = footNode.AddComponent<engine::BoxCollider2D>();
   footTrigger.SetSize({FOOT_WIDTH, FOOT_HEIGHT});
   footTrigger.SetTrigger(true);
+  footTrigger.SetCollisionFilter(CollisionLayers::HERO, CollisionLayers::EVERYTHING);
   Foot& foot = footNode.AddComponent<Foot>();
 
   engine::Node& curseNode = root.CreateChild("CursePosition");

@@ -77,7 +77,7 @@ void addTrigger(engine::Node& root, float radius) {
   auto& trigger = root.AddComponent<engine::CircleCollider2D>();
   trigger.SetRadius(radius);
   trigger.SetTrigger(true);
-  trigger.SetCollisionFilter(CollisionLayers::PICKUP, CollisionLayers::NOT_HAZARD_OR_PICKUP);
+  trigger.SetCollisionFilter(CollisionLayers::PICKUP, CollisionLayers::PICKUP_MEETS);
 }
 
 void addThrownBody(engine::Node& root) {

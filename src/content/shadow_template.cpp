@@ -34,7 +34,7 @@ void BuildShadow(engine::Node& root) {
   collider.SetSize({HeroTemplate::BODY_WIDTH, HeroTemplate::BODY_HEIGHT});
   collider.SetOffset({0.0f, HeroTemplate::BODY_HEIGHT * 0.5f});
   collider.SetTrigger(true);
-  collider.SetCollisionFilter(CollisionLayers::HAZARD, CollisionLayers::NOT_HAZARD_OR_PICKUP);
+  collider.SetCollisionFilter(CollisionLayers::HAZARD, CollisionLayers::HAZARD_MEETS);
   // Before the actor, so each step records before the shadow replays.
   root.AddComponent<StateRecorder>();
 

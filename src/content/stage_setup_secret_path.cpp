@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/collision_layers.h"
 #include "content/draw_order.h"
 #include "content/stage_setup.h"
 #include "engine/core/node.h"
@@ -32,6 +33,7 @@ engine::Node& area(engine::Node& parent, const std::string& name, engine::Vec2 c
   auto& collider = node.AddComponent<engine::BoxCollider2D>();
   collider.SetSize(size);
   collider.SetTrigger(trigger);
+  if (trigger) collider.SetCollisionFilter(CollisionLayers::ZONE, CollisionLayers::EVERYTHING);
   return node;
 }
 

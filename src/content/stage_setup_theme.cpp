@@ -5,6 +5,7 @@
 #include "content/stage_setup.h"
 
 #include "actors/foot.h"
+#include "content/collision_layers.h"
 #include "content/draw_order.h"
 #include "content/stage_setup_sky.h"
 #include "engine/core/color.h"
@@ -172,6 +173,7 @@ void addBoundaryZone(engine::Node& root, const std::string& name, float side) {
   auto& collider = zone.AddComponent<engine::BoxCollider2D>();
   collider.SetSize({ZONE_WIDTH, ZONE_HEIGHT});
   collider.SetTrigger(true);
+  collider.SetCollisionFilter(CollisionLayers::ZONE, CollisionLayers::EVERYTHING);
   zone.AddComponent<BoundaryZone>();
 }
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/component.h"
+
+namespace engine {
+class Engine;
+}
+
+// The shadow stress scene: once the stage's hero stands alive it can no longer be hurt, and the
+// given number of shadows is released at it, as if that many coins had been taken, so they all
+// replay its path. The bot plays the hero meanwhile. Used by the benchmarks and by
+// `drellin --scene ShadowStress --shadows N`.
+class ShadowStress : public engine::Component {
+ public:
+  explicit ShadowStress(std::int32_t shadows) : _shadows(shadows) {}
+
+  // Adds the stress on a node that survives scene changes; call before the first frame.
+  static ShadowStress& Install(engine::Engine& engine, std::int32_t shadows);
+
+  // Shadows released so far (all of them once the hero has stood alive).
+  std::int32_t Released() const { return _released; }
+
+  void Update() override;
+
+ private:
+  std::int32_t _shadows;
+  std::int32_t _released = 0;
+};
