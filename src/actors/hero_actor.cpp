@@ -178,7 +178,7 @@ HeroState HeroActor::CurrentState() const {
   const engine::Vec3 scale = node.LocalScale();
   return HeroState{{position.x, position.y},
                    {scale.x, scale.y},
-                   _bodyRenderer ? _bodyRenderer->Sprite() : std::string()};
+                   _bodyRenderer ? _bodyRenderer->SpriteId() : engine::SpriteName()};
 }
 
 void HeroActor::SetSpeedScale(float v) {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <string>
-
+#include "engine/core/sprite_name.h"
 #include "engine/core/vec.h"
 
 // The hero at one instant, as shadows replay it.
@@ -11,5 +10,5 @@ struct HeroState {
   // The node's local scale; x is -1 while the hero faces left.
   engine::Vec2 Scale{1.0f, 1.0f};
   // The sprite the body shows, by its atlas name; empty when it shows none.
-  std::string BodySprite;
+  engine::SpriteName BodySprite;
 };

@@ -99,11 +99,22 @@ void ShadowActor::copyHeroState(const HeroState& state) {
   // The z scale stays as it is: a zero there would make the node's children unplaceable.
   node.SetLocalScale({state.Scale.x, state.Scale.y, node.LocalScale().z});
   node.SetPosition({state.Position.x, state.Position.y, 0.0f});
-  if (state.BodySprite.empty() || !_bodyRenderer) return;
+  if (state.BodySprite.Empty() || !_bodyRenderer) return;
+  _bodyRenderer->SetSprite(twinOf(state.BodySprite));
+}
+
+engine::SpriteName ShadowActor::twinOf(engine::SpriteName heroSprite) {
+  for (const auto& [hero, twin] : _twins) {
+    if (hero == heroSprite) return twin;
+  }
   const SpriteManager* sprites = SpriteManager::Instance();
-  std::optional<std::string> twin =
-      sprites != nullptr ? sprites->GetSprite(getShadowSpriteName(state.BodySprite)) : std::nullopt;
-  _bodyRenderer->SetSprite(twin.value_or(std::string()));
+  const std::optional<std::string> twin =
+      sprites != nullptr ? sprites->GetSprite(getShadowSpriteName(heroSprite.Text()))
+                         : std::nullopt;
+  const engine::SpriteName found = engine::SpriteName::Of(twin.value_or(std::string()));
+  // Without a sprite manager nothing is kept: one may come with the scene.
+  if (sprites != nullptr) _twins.emplace_back(heroSprite, found);
+  return found;
 }
 
 void ShadowActor::setBodyAlpha(float alpha) {

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "actors/hero_state.h"
 #include "actors/mob_actor.h"
@@ -75,6 +77,8 @@ class ShadowActor : public MobActor, public IShadowActor {
   // over duration seconds. Replaces a fade still running.
   void changeAplha(float beginAlpah, float stayDuration, float finalAlpha, float duration);
   void copyHeroState(const HeroState& state);
+  // The shadow twin of a hero sprite, as the sprite manager names it; empty when it has none.
+  engine::SpriteName twinOf(engine::SpriteName heroSprite);
 
  private:
   void findRecorder();
@@ -85,6 +89,8 @@ class ShadowActor : public MobActor, public IShadowActor {
 
   engine::Handle<StateRecorder> _recorder;
   engine::Handle<engine::SpriteRenderer> _bodyRenderer;
+  // The twins of the hero sprites this shadow has shown, found once each.
+  std::vector<std::pair<engine::SpriteName, engine::SpriteName>> _twins;
   engine::Handle<engine::Node> _effectObj;
   engine::SequenceRef _alphaTween;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -32,13 +33,13 @@ float floorBelow(const BotWorldView& view, engine::Vec2 feet) {
 }
 
 // Where a body at `start` moving at `velocity` is after t seconds: flying bodies fall and land
-// on the floor below where they started.
-engine::Vec2 ahead(const BotWorldView& view, engine::Vec2 start, engine::Vec2 velocity,
-                   bool airborne, float t) {
+// on `landing`, the floor below where they started.
+engine::Vec2 ahead(engine::Vec2 start, engine::Vec2 velocity, bool airborne, float landing,
+                   float t) {
   engine::Vec2 at{start.x + velocity.x * t, start.y};
   if (!airborne) return at;
   at.y = start.y + velocity.y * t - 0.5f * GRAVITY * t * t;
-  return {at.x, std::max(at.y, floorBelow(view, start))};
+  return {at.x, std::max(at.y, landing)};
 }
 
 bool touching(engine::Vec2 hero, engine::Vec2 danger, float span) {
@@ -50,12 +51,13 @@ bool touching(engine::Vec2 hero, engine::Vec2 danger, float span) {
 }  // namespace
 
 void BotDangerForecast::Observe(const BotWorldView& view, float deltaTime) {
-  std::vector<Track> tracks;
+  std::swap(_tracks, _previous);
+  _tracks.clear();
   for (const auto& danger : view.dangers) {
-    Track track{danger.position, {}};
+    Track track{danger.position, {}, floorBelow(view, danger.position)};
     const Track* nearest = nullptr;
     float nearestDistance = SAME_DANGER;
-    for (const Track& previous : _tracks) {
+    for (const Track& previous : _previous) {
       const float distance = std::hypot(previous.position.x - danger.position.x,
                                         previous.position.y - danger.position.y);
       if (distance < nearestDistance) {
@@ -67,9 +69,8 @@ void BotDangerForecast::Observe(const BotWorldView& view, float deltaTime) {
       track.velocity = {(danger.position.x - nearest->position.x) / deltaTime,
                         (danger.position.y - nearest->position.y) / deltaTime};
     }
-    tracks.push_back(track);
+    _tracks.push_back(track);
   }
-  _tracks = std::move(tracks);
 }
 
 float BotDangerForecast::TimeToHit(const BotWorldView& view, const Plan& plan) const {
@@ -77,11 +78,14 @@ float BotDangerForecast::TimeToHit(const BotWorldView& view, const Plan& plan) c
   const engine::Vec2 heroVelocity{static_cast<float>(plan.direction) * view.heroRunSpeed,
                                   plan.jump ? JUMP_SPEED : view.heroVelocity.y};
   const bool heroFlies = plan.jump || !view.heroOnGround;
+  const float heroLanding = floorBelow(view, view.heroPosition);
   for (float t = 0.0f; t < HORIZON; t += STEP) {
-    const engine::Vec2 hero = ahead(view, view.heroPosition, heroVelocity, heroFlies, t);
+    const engine::Vec2 hero = ahead(view.heroPosition, heroVelocity, heroFlies, heroLanding, t);
     for (const Track& track : _tracks) {
       const bool flies = std::abs(track.velocity.y) > AIRBORNE_SPEED;
-      if (touching(hero, ahead(view, track.position, track.velocity, flies, t), span)) return t;
+      if (touching(hero, ahead(track.position, track.velocity, flies, track.landing, t), span)) {
+        return t;
+      }
     }
   }
   return HORIZON;
@@ -89,4 +93,5 @@ float BotDangerForecast::TimeToHit(const BotWorldView& view, const Plan& plan) c
 
 void BotDangerForecast::Reset() {
   _tracks.clear();
+  _previous.clear();
 }

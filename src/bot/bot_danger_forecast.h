@@ -29,6 +29,10 @@ class BotDangerForecast {
   struct Track {
     engine::Vec2 position;
     engine::Vec2 velocity;
+    // The top of the floor a falling track lands on: the highest one below where it is seen.
+    float landing = 0.0f;
   };
   std::vector<Track> _tracks;
+  // Last frame's tracks while this frame's are made; kept to reuse its room.
+  std::vector<Track> _previous;
 };

@@ -82,6 +82,23 @@ void readFloor(BotWorldView& view, const engine::BoxCollider2D& box) {
   view.floors.push_back({y + height * 0.5f, x - width * 0.5f, x + width * 0.5f});
 }
 
+// The components of one root the view reads, in scene order; kept between frames for its room.
+struct SceneScan {
+  std::vector<engine::BoxCollider2D*> boxes;
+  std::vector<Platform*> platforms;
+  std::vector<Actor*> actors;
+  void Clear() {
+    boxes.clear();
+    platforms.clear();
+    actors.clear();
+  }
+};
+
+SceneScan& scratch() {
+  static SceneScan scan;
+  return scan;
+}
+
 }  // namespace
 
 BotWorldView BotWorldView::Read(engine::Engine& engine) {
@@ -89,19 +106,22 @@ BotWorldView BotWorldView::Read(engine::Engine& engine) {
   readHero(view);
   float left = std::numeric_limits<float>::max();
   float right = std::numeric_limits<float>::lowest();
+  SceneScan& scan = scratch();
   for (engine::Node* root : engine.RootNodes()) {
-    for (const auto* box : root->GetComponentsInChildren<engine::BoxCollider2D>(false)) {
-      readFloor(view, *box);
-    }
+    scan.Clear();
+    root->GetComponentsInChildren(scan.boxes);
+    root->GetComponentsInChildren(scan.platforms);
+    root->GetComponentsInChildren(scan.actors);
+    for (const auto* box : scan.boxes) readFloor(view, *box);
     // The level's pieces mark its edges; scenery such as the ground reaches past them.
-    for (const Platform* platform : root->GetComponentsInChildren<Platform>(false)) {
+    for (const Platform* platform : scan.platforms) {
       const auto* box = platform->GetComponent<engine::BoxCollider2D>();
       if (box == nullptr) continue;
       const float x = platform->GetNode().Position().x;
       left = std::min(left, x - box->Size().x * 0.5f);
       right = std::max(right, x + box->Size().x * 0.5f);
     }
-    for (const Actor* actor : root->GetComponentsInChildren<Actor>(false)) {
+    for (const Actor* actor : scan.actors) {
       if (!actor->Enabled() || isDying(*actor)) continue;
       if (isDanger(actor->Type())) {
         view.dangers.push_back({actor->Type(), flat(actor->GetNode().Position())});

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <string>
-#include <utility>
+#include <string_view>
 
 #include "engine/core/alpha_target.h"
 #include "engine/core/color.h"
 #include "engine/core/component.h"
+#include "engine/core/sprite_name.h"
 
 namespace engine {
 
@@ -14,10 +15,12 @@ namespace engine {
 class SpriteRenderer : public Component, public IAlphaTarget {
  public:
   SpriteRenderer() = default;
-  explicit SpriteRenderer(std::string sprite) : _sprite(std::move(sprite)) {}
+  explicit SpriteRenderer(std::string_view sprite) : _sprite(SpriteName::Of(sprite)) {}
 
-  const std::string& Sprite() const { return _sprite; }
-  void SetSprite(std::string sprite) { _sprite = std::move(sprite); }
+  const std::string& Sprite() const { return _sprite.Text(); }
+  SpriteName SpriteId() const { return _sprite; }
+  void SetSprite(std::string_view sprite) { _sprite = SpriteName::Of(sprite); }
+  void SetSprite(SpriteName sprite) { _sprite = sprite; }
   Color GetColor() const { return _color; }
   void SetColor(Color color) { _color = color; }
   float Alpha() const override { return _color.a; }
@@ -30,7 +33,7 @@ class SpriteRenderer : public Component, public IAlphaTarget {
   void SetRenderQueue(int queue) { _renderQueue = queue; }
 
  private:
-  std::string _sprite;
+  SpriteName _sprite;
   Color _color;
   int _sortingOrder = 0;
   int _renderQueue = 3000;

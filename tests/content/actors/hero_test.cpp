@@ -306,7 +306,7 @@ TEST_F(HeroTest, TheSnapshotIsPositionFacingAndBodySprite) {
   const HeroState state = hero->CurrentState();
   EXPECT_EQ(state.Position, hero->GetNode().Position().XY());
   EXPECT_EQ(state.Scale, (engine::Vec2{-1.0f, 1.0f}));
-  EXPECT_EQ(state.BodySprite, "hero_placeholder");
+  EXPECT_EQ(state.BodySprite.Text(), "hero_placeholder");
 }
 
 TEST_F(HeroTest, ASpeedCurseRidesOnTheCursePosition) {

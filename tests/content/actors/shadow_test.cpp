@@ -13,6 +13,7 @@
 #include "bus/event_names.h"
 #include "bus/vek_control_center.h"
 #include "content/actors/hero_fixture.h"
+#include "content/collision_layers.h"
 #include "content/pickup_templates.h"
 #include "content/shadow_template.h"
 #include "engine/animation/animator.h"
@@ -162,7 +163,7 @@ TEST_F(ShadowWorld, ShadowWaitsThenReplaysTheHeroExactlyTheStepsOfItsWaitBehind)
     ASSERT_EQ(node.Position(), engine::Vec3(copied.Position)) << "frame " << k;
     ASSERT_EQ(node.LocalScale().x, copied.Scale.x) << "frame " << k;
     ASSERT_EQ(node.LocalScale().y, copied.Scale.y);
-    ASSERT_EQ(Sprite(shadow), ShadowActor::getShadowSpriteName(copied.BodySprite));
+    ASSERT_EQ(Sprite(shadow), ShadowActor::getShadowSpriteName(copied.BodySprite.Text()));
     ASSERT_EQ(shadow.Recorder()->RecordCount(), lag) << "the queue holds its length";
   }
   EXPECT_EQ(Sprite(shadow).find("_影子_"), std::string("hero_run").size());
@@ -378,6 +379,8 @@ TEST_F(ShadowWorld, AReplayingShadowMeetsStaticTriggersOnTheHerosPath) {
   auto& area = space.AddComponent<engine::BoxCollider2D>();
   area.SetTrigger(true);
   area.SetSize({1.0f, 3.0f});
+  // A zone of the level, as the stage set-ups make their secret spaces.
+  area.SetCollisionFilter(CollisionLayers::ZONE, CollisionLayers::EVERYTHING);
   auto& probe = space.AddComponent<TriggerProbe>();
   Release();
   // The puppet passes (20, 4) at frame 400, the shadow 75 frames later.
