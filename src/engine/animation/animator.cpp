@@ -279,7 +279,9 @@ void Animator::ApplyClip() {
   std::optional<float> alpha = clip ? clip->AlphaAt(time) : std::nullopt;
   if (!alpha && _controller->AnimatesAlpha()) alpha = _defaultAlpha;
   if (alpha) {
-    for (IAlphaTarget* target : node.GetComponents<IAlphaTarget>()) target->SetAlpha(*alpha);
+    _alphaTargets.clear();
+    node.GetComponents(_alphaTargets);
+    for (IAlphaTarget* target : _alphaTargets) target->SetAlpha(*alpha);
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/animation/animator_state_info.h"
 #include "engine/animation/runtime_animator_controller.h"
+#include "engine/core/alpha_target.h"
 #include "engine/core/component.h"
 #include "engine/core/vec.h"
 
@@ -103,6 +104,8 @@ class Animator : public Component {
   bool _defaultsCaptured = false;
   Vec3 _defaultScale{1.0f, 1.0f, 1.0f};
   float _defaultAlpha = 1.0f;
+  // The alpha targets of the node, found again each time the clip keys alpha (kept for its room).
+  std::vector<IAlphaTarget*> _alphaTargets;
   mutable std::set<std::string, std::less<>> _warned;
 };
 

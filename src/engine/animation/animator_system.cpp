@@ -14,17 +14,21 @@ void AnimatorSystem::Add(Animator& animator) {
 }
 
 void AnimatorSystem::Remove(Animator& animator) {
-  std::erase_if(_animators, [&](const Handle<Animator>& entry) { return entry == &animator; });
+  for (Handle<Animator>& entry : _animators) {
+    // Emptied, not erased: a pass over the list may be under way; the next pass drops it.
+    if (entry == &animator) entry = Handle<Animator>();
+  }
 }
 
 void AnimatorSystem::AfterUpdate(Engine&) {
   std::erase_if(_animators, [](const Handle<Animator>& entry) { return !entry; });
-  // Behaviours may enable, disable or destroy animators while this runs.
-  const std::vector<Handle<Animator>> animators = _animators;
+  // Behaviours may enable, disable or destroy animators while this runs: those added now wait
+  // for the next frame, those removed are emptied in place.
+  const std::size_t count = _animators.size();
   const float scaled = Time::deltaTime();
   const float unscaled = Time::unscaledDeltaTime();
-  for (const Handle<Animator>& entry : animators) {
-    Animator* animator = entry.Get();
+  for (std::size_t i = 0; i < count; ++i) {
+    Animator* animator = _animators[i].Get();
     if (animator == nullptr || !animator->IsActiveAndEnabled()) continue;
     animator->Advance(animator->UpdateMode() == AnimatorUpdateMode::UNSCALED_TIME ? unscaled
                                                                                   : scaled);

@@ -336,9 +336,7 @@ void Engine::RunFixedStep() {
       component->FixedUpdate();
     }
   }
-  for (Subsystem* subsystem : std::vector<Subsystem*>(_subsystemOrder)) {
-    subsystem->AfterFixedUpdate(*this);
-  }
+  forEachSubsystem([this](Subsystem& subsystem) { subsystem.AfterFixedUpdate(*this); });
   _inFixedStep = false;
 }
 
@@ -360,8 +358,7 @@ void Engine::RunFrame(double realDeltaSeconds) {
   _inFrame = true;
   ApplyPendingSceneLoad();
   const int steps = StepFrame(_clock, realDeltaSeconds, _settings);
-  for (Subsystem* subsystem : std::vector<Subsystem*>(_subsystemOrder))
-    subsystem->BeginFrame(*this);
+  forEachSubsystem([this](Subsystem& subsystem) { subsystem.BeginFrame(*this); });
   for (int step = 0; step < steps; ++step) RunFixedStep();
 
   FlushStarts();
@@ -373,8 +370,7 @@ void Engine::RunFrame(double realDeltaSeconds) {
     }
   }
   TickRoutines(Routine::Phase::AFTER_UPDATE);
-  for (Subsystem* subsystem : std::vector<Subsystem*>(_subsystemOrder))
-    subsystem->AfterUpdate(*this);
+  forEachSubsystem([this](Subsystem& subsystem) { subsystem.AfterUpdate(*this); });
   count = _components.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* component = _components[i];
@@ -382,10 +378,10 @@ void Engine::RunFrame(double realDeltaSeconds) {
       component->LateUpdate();
     }
   }
-  for (Subsystem* subsystem : std::vector<Subsystem*>(_subsystemOrder)) subsystem->Render(*this);
+  forEachSubsystem([this](Subsystem& subsystem) { subsystem.Render(*this); });
   TickRoutines(Routine::Phase::END_OF_FRAME);
   ProcessDelayedDestroys();
-  for (Subsystem* subsystem : std::vector<Subsystem*>(_subsystemOrder)) subsystem->EndFrame(*this);
+  forEachSubsystem([this](Subsystem& subsystem) { subsystem.EndFrame(*this); });
   CollectGarbage();
   _inFrame = false;
 }

@@ -104,6 +104,15 @@ class Engine {
   }
 
  private:
+  // Calls every subsystem there was when the phase began, in order; one added meanwhile
+  // (subsystems are never removed while the engine runs) waits for the next phase.
+  template <typename Call>
+  void forEachSubsystem(Call call) {
+    // A copy into kept room: adding a subsystem re-sorts the order, and copying allocates only
+    // when the list has grown.
+    _phaseSubsystems.assign(_subsystemOrder.begin(), _subsystemOrder.end());
+    for (Subsystem* subsystem : _phaseSubsystems) call(*subsystem);
+  }
   friend class Node;
   friend class Component;
 
@@ -146,6 +155,7 @@ class Engine {
 
   std::map<std::type_index, std::unique_ptr<Subsystem>> _subsystems;
   std::vector<Subsystem*> _subsystemOrder;
+  std::vector<Subsystem*> _phaseSubsystems;
 
   FrameClock _clock;
   FrameStepSettings _settings;

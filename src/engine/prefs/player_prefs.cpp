@@ -66,7 +66,8 @@ bool PlayerPrefs::Open(const std::filesystem::path& folder) {
 }
 
 void PlayerPrefs::Close() {
-  flush(true);
+  // Closing a store that was never opened has nothing to save.
+  if (!_filePath.empty()) flush(true);
   _entries.clear();
   _filePath.clear();
   _dirty = false;
