@@ -167,8 +167,8 @@ void AutoplaySession::play() {
     leaveRun(RunReport::End::STUCK);
     return;
   }
-  const BotWorldView view = BotWorldView::Read(engine);
-  _keyboard.Apply(input, _brain.Decide(view, engine::Time::deltaTime()));
+  BotWorldView::Read(engine, _view);
+  _keyboard.Apply(input, _brain.Decide(_view, engine::Time::deltaTime()));
 }
 
 void AutoplaySession::followDeath() {

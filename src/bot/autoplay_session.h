@@ -72,6 +72,8 @@ class AutoplaySession : public engine::Component, public IVekEventObserverEx {
 
   AutoplayOptions _options;
   BotBrain _brain;
+  // This frame's view of the stage, kept so its lists keep their room.
+  BotWorldView _view;
   BotKeyboard _keyboard;
   Phase _phase = Phase::WAITING_FOR_RUN;
   engine::Handle<HeroActor> _runHero;

@@ -80,15 +80,15 @@ int sign(float v) {
   return v > 0.0f ? 1 : (v < 0.0f ? -1 : 0);
 }
 
-std::vector<float> rowTops(const BotWorldView& view) {
-  std::vector<float> tops;
+// The heights of the rows, from the floor tops; `tops` is room to sort them in.
+void rowTops(const BotWorldView& view, std::vector<float>& tops, std::vector<float>& rows) {
+  tops.clear();
+  rows.clear();
   for (const auto& floor : view.floors) tops.push_back(floor.top);
   std::sort(tops.begin(), tops.end());
-  std::vector<float> rows;
   for (float top : tops) {
     if (rows.empty() || top - rows.back() > ROW_MERGE) rows.push_back(top);
   }
-  return rows;
 }
 
 // The highest row at or below y; -1 below every row.
@@ -171,7 +171,8 @@ BotControls BotBrain::Decide(const BotWorldView& view, float deltaTime) {
     return controls;
   }
   _targetAge += deltaTime;
-  const std::vector<float> rows = rowTops(view);
+  rowTops(view, _tops, _rows);
+  const std::vector<float>& rows = _rows;
   const int heroRow = rowAt(rows, view.heroPosition.y);
   forgetIgnoredPickups(deltaTime);
   chooseTarget(view, rows, heroRow);
@@ -254,7 +255,8 @@ void BotBrain::giveUpTarget(const BotWorldView& view, const std::vector<float>& 
 void BotBrain::chooseWanderTarget(const BotWorldView& view, const std::vector<float>& rows,
                                   int heroRow, RowChoice choice) {
   _targetAge = 0.0f;
-  std::vector<const BotWorldView::Floor*> candidates;
+  std::vector<const BotWorldView::Floor*>& candidates = _candidates;
+  candidates.clear();
   for (const auto& floor : view.floors) {
     const int row = rowAt(rows, floor.top);
     const bool allowed =

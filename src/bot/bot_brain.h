@@ -78,4 +78,8 @@ class BotBrain {
   float _hoverTime = 0.0f;
   // Where each ignored pickup is, and the seconds it stays ignored.
   std::vector<std::pair<engine::Vec2, float>> _ignoredPickups;
+  // Room kept between frames for the rows and the wander candidates.
+  std::vector<float> _tops;
+  std::vector<float> _rows;
+  std::vector<const BotWorldView::Floor*> _candidates;
 };

@@ -84,6 +84,7 @@ void readFloor(BotWorldView& view, const engine::BoxCollider2D& box) {
 
 // The components of one root the view reads, in scene order; kept between frames for its room.
 struct SceneScan {
+  std::vector<engine::Node*> roots;
   std::vector<engine::BoxCollider2D*> boxes;
   std::vector<Platform*> platforms;
   std::vector<Actor*> actors;
@@ -103,11 +104,27 @@ SceneScan& scratch() {
 
 BotWorldView BotWorldView::Read(engine::Engine& engine) {
   BotWorldView view;
+  Read(engine, view);
+  return view;
+}
+
+void BotWorldView::Read(engine::Engine& engine, BotWorldView& view) {
+  std::vector<Floor> floors = std::move(view.floors);
+  std::vector<Sighting> pickups = std::move(view.pickups);
+  std::vector<Sighting> dangers = std::move(view.dangers);
+  view = BotWorldView{};
+  view.floors = std::move(floors);
+  view.pickups = std::move(pickups);
+  view.dangers = std::move(dangers);
+  view.floors.clear();
+  view.pickups.clear();
+  view.dangers.clear();
   readHero(view);
   float left = std::numeric_limits<float>::max();
   float right = std::numeric_limits<float>::lowest();
   SceneScan& scan = scratch();
-  for (engine::Node* root : engine.RootNodes()) {
+  engine.RootNodes(scan.roots);
+  for (engine::Node* root : scan.roots) {
     scan.Clear();
     root->GetComponentsInChildren(scan.boxes);
     root->GetComponentsInChildren(scan.platforms);
@@ -147,5 +164,4 @@ BotWorldView BotWorldView::Read(engine::Engine& engine) {
     floor.right = std::min(floor.right, view.levelRight);
   }
   std::erase_if(view.floors, [](const Floor& floor) { return floor.right <= floor.left; });
-  return view;
 }

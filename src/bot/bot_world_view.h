@@ -46,4 +46,6 @@ struct BotWorldView {
 
   // Reads the loaded scenes of the engine. Without a hero only the level is filled in.
   static BotWorldView Read(engine::Engine& engine);
+  // The same into a view kept from frame to frame, whose lists keep their room.
+  static void Read(engine::Engine& engine, BotWorldView& view);
 };

@@ -123,14 +123,18 @@ void Engine::DontDestroyOnLoad(Node& node) {
 
 std::vector<Node*> Engine::RootNodes() const {
   std::vector<Node*> roots;
-  roots.reserve(_persistentRoots.size() + _sceneRoots.size());
+  RootNodes(roots);
+  return roots;
+}
+
+void Engine::RootNodes(std::vector<Node*>& roots) const {
+  roots.clear();
   for (const auto& root : _persistentRoots) {
     if (!root->IsDestroyed()) roots.push_back(root.get());
   }
   for (const auto& root : _sceneRoots) {
     if (!root->IsDestroyed()) roots.push_back(root.get());
   }
-  return roots;
 }
 
 Node* Engine::FindNode(std::string_view name) const {

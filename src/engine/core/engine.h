@@ -56,15 +56,18 @@ class Engine {
   const std::string& ActiveSceneName() const { return _activeSceneName; }
   bool IsLoadingScene() const { return !_pendingLoads.empty(); }
 
-  // Roots of the active scene, then of the nodes that survive scene changes.
+  // The nodes that survive scene changes, then the roots of the active scene.
   std::vector<Node*> RootNodes() const;
+  // The same into a buffer the caller keeps (cleared first).
+  void RootNodes(std::vector<Node*>& roots) const;
   // The first enabled component of a type on an active node in the loaded scenes, depth first
   // (the nodes that survive scene changes first). A component being woken counts.
   template <typename T>
   T* FindFirstActive() const {
-    for (Node* root : RootNodes()) {
-      for (T* found : root->GetComponentsInChildren<T>(false)) {
-        if (found->Enabled()) return found;
+    for (const auto* roots : {&_persistentRoots, &_sceneRoots}) {
+      for (const auto& root : *roots) {
+        if (root->IsDestroyed()) continue;
+        if (T* found = root->template FindEnabledInChildren<T>()) return found;
       }
     }
     return nullptr;

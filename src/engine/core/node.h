@@ -103,6 +103,13 @@ class Node : public Object {
     GetComponentsInChildren(found, includeInactive);
     return found;
   }
+  // The first enabled component of the type in this active subtree, depth first; null when the
+  // node is inactive.
+  template <typename T>
+  T* FindEnabledInChildren() const {
+    if (!ActiveInHierarchy()) return nullptr;
+    return findEnabled<T>();
+  }
   // Appends this node's and its descendants' components of the type to a buffer the caller keeps.
   template <typename T>
   void GetComponentsInChildren(std::vector<T*>& found, bool includeInactive = false) const {
@@ -160,6 +167,18 @@ class Node : public Object {
       if (child->IsDestroyed()) continue;
       if (!includeInactive && (!child->_activeSelf || child->_building)) continue;
       if (T* found = child->FindInChildren<T>(includeInactive)) return found;
+    }
+    return nullptr;
+  }
+  template <typename T>
+  T* findEnabled() const {
+    for (const Match& match : matchesOf<T>()) {
+      auto* typed = static_cast<T*>(match.typed);
+      if (!match.component->IsDestroyed() && typed->Enabled()) return typed;
+    }
+    for (const auto& child : _children) {
+      if (child->IsDestroyed() || !child->_activeSelf || child->_building) continue;
+      if (T* found = child->template findEnabled<T>()) return found;
     }
     return nullptr;
   }
