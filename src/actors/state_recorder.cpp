@@ -1,5 +1,7 @@
 #include "actors/state_recorder.h"
 
+#include <algorithm>
+
 #include "actors/hero_actor.h"
 #include "engine/core/node.h"
 #include "engine/core/time.h"
@@ -16,12 +18,25 @@ void StateRecorder::FixedUpdate() {
   if (!_startRecording) return;
   HeroActor* hero = _hero.Get();
   if (hero == nullptr) return;
-  _records.push_back({static_cast<float>(engine::Time::time()), hero->CurrentState()});
+  if (_count == _records.size()) {
+    // Full: lay the records out again from the oldest, in twice the room.
+    std::vector<HeroStateRecord> grown;
+    grown.reserve(std::max<std::size_t>(64, _records.size() * 2));
+    for (std::size_t i = 0; i < _count; ++i)
+      grown.push_back(_records[(_head + i) % _records.size()]);
+    grown.resize(grown.capacity());
+    _records = std::move(grown);
+    _head = 0;
+  }
+  _records[(_head + _count) % _records.size()] = {static_cast<float>(engine::Time::time()),
+                                                  hero->CurrentState()};
+  ++_count;
 }
 
 std::optional<HeroStateRecord> StateRecorder::PopRecord() {
-  if (_records.empty()) return std::nullopt;
-  HeroStateRecord oldest = std::move(_records.front());
-  _records.pop_front();
+  if (_count == 0) return std::nullopt;
+  const HeroStateRecord oldest = _records[_head];
+  _head = (_head + 1) % _records.size();
+  --_count;
   return oldest;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <optional>
+#include <vector>
 
 #include "actors/hero_state_record.h"
 #include "engine/core/component.h"
@@ -22,7 +22,7 @@ class StateRecorder : public engine::Component {
 
   // The oldest record, taken off the queue; none when the queue is empty.
   std::optional<HeroStateRecord> PopRecord();
-  std::size_t RecordCount() const { return _records.size(); }
+  std::size_t RecordCount() const { return _count; }
 
   // Without a hero set, takes the HeroActor on its own node.
   void Start() override;
@@ -31,5 +31,9 @@ class StateRecorder : public engine::Component {
  private:
   engine::Handle<HeroActor> _hero;
   bool _startRecording = false;
-  std::deque<HeroStateRecord> _records;
+  // A ring: _count records from _head on, wrapping; it grows by doubling and never shrinks, so
+  // steady recording allocates nothing.
+  std::vector<HeroStateRecord> _records;
+  std::size_t _head = 0;
+  std::size_t _count = 0;
 };
