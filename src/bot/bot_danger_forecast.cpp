@@ -58,8 +58,11 @@ void BotDangerForecast::Observe(const BotWorldView& view, float deltaTime) {
     const Track* nearest = nullptr;
     float nearestDistance = SAME_DANGER;
     for (const Track& previous : _previous) {
-      const float distance = std::hypot(previous.position.x - danger.position.x,
-                                        previous.position.y - danger.position.y);
+      const float dx = previous.position.x - danger.position.x;
+      const float dy = previous.position.y - danger.position.y;
+      // Farther than SAME_DANGER along either axis is farther in all: no need to measure.
+      if (std::abs(dx) >= nearestDistance || std::abs(dy) >= nearestDistance) continue;
+      const float distance = std::hypot(dx, dy);
       if (distance < nearestDistance) {
         nearest = &previous;
         nearestDistance = distance;

@@ -126,9 +126,7 @@ void BotWorldView::Read(engine::Engine& engine, BotWorldView& view) {
   engine.RootNodes(scan.roots);
   for (engine::Node* root : scan.roots) {
     scan.Clear();
-    root->GetComponentsInChildren(scan.boxes);
-    root->GetComponentsInChildren(scan.platforms);
-    root->GetComponentsInChildren(scan.actors);
+    root->GetEachInChildren(scan.boxes, scan.platforms, scan.actors);
     for (const auto* box : scan.boxes) readFloor(view, *box);
     // The level's pieces mark its edges; scenery such as the ground reaches past them.
     for (const Platform* platform : scan.platforms) {

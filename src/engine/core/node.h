@@ -103,6 +103,13 @@ class Node : public Object {
     GetComponentsInChildren(found, includeInactive);
     return found;
   }
+  // Several types in one walk of the active subtree: each buffer gets its type's components in
+  // the order GetComponentsInChildren would give them.
+  template <typename... T>
+  void GetEachInChildren(std::vector<T*>&... found) const {
+    if (!ActiveInHierarchy()) return;
+    collectEach(found...);
+  }
   // The first enabled component of the type in this active subtree, depth first; null when the
   // node is inactive.
   template <typename T>
@@ -169,6 +176,14 @@ class Node : public Object {
       if (T* found = child->FindInChildren<T>(includeInactive)) return found;
     }
     return nullptr;
+  }
+  template <typename... T>
+  void collectEach(std::vector<T*>&... found) const {
+    (GetComponents(found), ...);
+    for (const auto& child : _children) {
+      if (child->IsDestroyed() || !child->_activeSelf || child->_building) continue;
+      child->collectEach(found...);
+    }
   }
   template <typename T>
   T* findEnabled() const {

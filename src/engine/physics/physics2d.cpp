@@ -283,7 +283,15 @@ void Physics2D::DeliverSide(const ContactEvent& event, bool sideA) {
   Rigidbody2D* ownBody = sideA ? event.bodyA : event.bodyB;
   if (own.IsDestroyed()) return;
 
-  std::vector<Handle<Component>> listeners;
+  // Room kept per depth of delivery (a listener may cause another delivery while it runs).
+  if (_deliveryDepth == _listenerRoom.size()) _listenerRoom.emplace_back();
+  std::vector<Handle<Component>>& listeners = _listenerRoom[_deliveryDepth];
+  listeners.clear();
+  ++_deliveryDepth;
+  struct DepthGuard {
+    std::size_t& depth;
+    ~DepthGuard() { --depth; }
+  } guard{_deliveryDepth};
   CollectListeners(own.GetNode(), listeners);
   if (ownBody != nullptr && !ownBody->IsDestroyed() && &ownBody->GetNode() != &own.GetNode()) {
     CollectListeners(ownBody->GetNode(), listeners);

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/component.h"
+#include "engine/core/object.h"
 #include "engine/core/subsystem.h"
 #include "engine/core/vec.h"
 #include "engine/physics/raycast_hit2d.h"
@@ -51,6 +54,10 @@ class Physics2D : public Subsystem {
                                        bool hitTriggers = true);
 
  private:
+  // Listener lists of contact deliveries under way, one per depth; a deque keeps each list
+  // where it is while a nested delivery adds the next.
+  std::deque<std::vector<Handle<Component>>> _listenerRoom;
+  std::size_t _deliveryDepth = 0;
   friend class Collider2D;
   friend class Rigidbody2D;
 
