@@ -18,6 +18,7 @@
 #include "engine/device/device.h"
 #include "engine/platform/analytics_sdk.h"
 #include "engine/prefs/player_prefs.h"
+#include "services/localization/texts.h"
 #include "services/localization/vek_localization_manager.h"
 #include "services/settings/build_settings.h"
 #include "tools/io_tools.h"
@@ -47,6 +48,19 @@ class FirstSceneStarter : public engine::Component {
  private:
   std::optional<int> _level;
 };
+
+// The advert stand-in's texts in the display language.
+engine::AdsOverlayTexts AdvertTexts() {
+  engine::AdsOverlayTexts texts;
+  texts.adMark = Texts::Get("ads.mark");
+  texts.title = Texts::Get("ads.title");
+  texts.line = Texts::Get("ads.line");
+  texts.closeIn = [](int seconds) { return Texts::Format("ads.close_in", seconds); };
+  texts.close = Texts::Get("ads.close");
+  texts.bannerTitle = Texts::Get("ads.banner_title");
+  texts.bannerLine = Texts::Get("ads.banner_line");
+  return texts;
+}
 
 }  // namespace
 
@@ -78,7 +92,7 @@ bool PrepareLaunch(const LaunchOptions& options, std::string& error) {
 bool StartGame(engine::Engine& engine, const LaunchOptions& options, std::string& error) {
   if (!RegisterGameScene(engine, error)) return false;
   RegisterHomeScene(engine);
-  engine::AdsOverlay::Install(engine);
+  engine::AdsOverlay::Install(engine).SetTexts(AdvertTexts);
   RegisterLoadingScene(engine);
   engine.LoadSceneAsync(LoadingScene::SceneName);
   // Its first frame comes after the loading scene's start-up, which runs as that scene is built.
