@@ -20,6 +20,7 @@
 #include "engine/prefs/player_prefs.h"
 #include "services/localization/texts.h"
 #include "services/localization/vek_localization_manager.h"
+#include "services/replay/replay_service.h"
 #include "services/settings/build_settings.h"
 #include "tools/io_tools.h"
 
@@ -36,6 +37,8 @@ class FirstSceneStarter : public engine::Component {
       engine::Log::Error("The loading scene carries no application object");
       return;
     }
+    // The start-up has set its render quality; a level chosen for the launch replaces it.
+    QualityManager::ApplyChosenLevel();
     if (_level) {
       app->SelectLevel = *_level;
       VekControlCenter::Instance().ExecuteCommand(GameAppCommands::COMMAND_PLAY_GAME);
@@ -86,6 +89,8 @@ bool PrepareLaunch(const LaunchOptions& options, std::string& error) {
   ValueEncryptManager::SetDebugKey(BuildSettings::Current().valueStoreDefaultKey);
   engine::AdsSdk::Shared().SetEnabled(!options.noAds);
   engine::AdsSdk::Shared().SetAutoClose(options.headless);
+  ReplayService::GAME_NAME = BuildSettings::Current().displayTitle;
+  QualityManager::SetChosenLevel(options.quality);
   return true;
 }
 
@@ -100,6 +105,12 @@ bool StartGame(engine::Engine& engine, const LaunchOptions& options, std::string
   engine.DontDestroyOnLoad(starter);
   starter.AddComponent<FirstSceneStarter>(options.level);
   return true;
+}
+
+std::string WindowTitle() {
+  const bool chinese = engine::Device::Language() == engine::SystemLanguage::CHINESE_SIMPLIFIED;
+  return BuildSettings::Current().DisplayTitle(chinese ? LanguageEnum::CHINESE
+                                                       : LanguageEnum::ENGLISH);
 }
 
 void FinishLaunch() {

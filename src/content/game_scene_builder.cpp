@@ -15,6 +15,7 @@
 #include "content/hero_template.h"
 #include "content/pickup_templates.h"
 #include "content/result_screen_layout.h"
+#include "content/scene_materials.h"
 #include "content/screen_layouts.h"
 #include "content/screen_widgets.h"
 #include "content/shadow_template.h"
@@ -159,6 +160,7 @@ void buildGameScene(engine::Engine& engine, const std::vector<StageSetupTemplate
   camera.AddComponent<CameraControl>();
 
   addPad(engine);
+  SceneMaterials::AddManager(engine.CreateNode("Materials"));
 }
 
 }  // namespace
