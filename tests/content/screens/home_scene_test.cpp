@@ -159,8 +159,12 @@ TEST_F(QuitQuestionTest, NoGoesBackToTheMenuAndYesQuits) {
   PressBack();
   Seconds(0.5f);
   EXPECT_FALSE(engine->QuitRequested());
+  // What the account holds and no save point has written yet is saved on the way out.
+  const std::int64_t money = Account().Inventory().Money;
+  Account().Inventory().AddMoney(9);
   Tap(*question._YesButton);
   EXPECT_TRUE(engine->QuitRequested());
+  EXPECT_EQ(StoredInventory().Money, money + 9);
 }
 
 TEST_F(QuitQuestionTest, TheQuestionFollowsTheDisplayLanguage) {
