@@ -15,10 +15,10 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "play/game_counter.h"
-#include "screens/tools.h"
 #include "services/adverts/ads_manager.h"
 #include "services/localization/texts.h"
 #include "services/replay/replay_service.h"
+#include "tools/tools.h"
 #include "ui/ui_utils.h"
 
 namespace {

@@ -39,8 +39,8 @@ Color Multiplied(Color a, Color b) {
 }  // namespace
 
 const Camera* DrawWorld(Engine& engine, ScreenPainter& painter, SpriteTextures& sprites,
-                        SDL_Renderer& renderer) {
-  Camera* camera = engine.FindFirstActive<Camera>();
+                        SDL_Renderer& renderer, const Camera* through) {
+  const Camera* camera = through != nullptr ? through : engine.FindFirstActive<Camera>();
   if (camera == nullptr) return nullptr;
   const Letterbox& letterbox = painter.CurrentLetterbox();
   painter.FillWindowRect(letterbox.viewport, camera->BackgroundColor().WithAlpha(1.0f));
