@@ -6,6 +6,7 @@
 #include "hero_art.h"
 #include "hero_clips.h"
 #include "pickup_art.h"
+#include "rim.h"
 #include "shapes.h"
 #include "sprite_keys.h"
 #include "sprite_sheet.h"
@@ -184,7 +185,7 @@ bool GenerateArt(const std::filesystem::path& root, const std::filesystem::path&
   SpriteSheet world("world");
   world.Add("hero_placeholder", HeroPlaceholder(), 0.5f, 0.0f);  // stands on its feet
   world.Add("platform_tile", PlatformTile());
-  world.Add("coin", Coin());
+  world.Add("coin", Rimmed(Coin(), PICKUP_RIM, PICKUP_RIM_WIDTH));
 
   SpriteSheet stage("stage0", 1280);
   AddStageArt(stage);

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "rim.h"
 #include "shapes.h"
 #include "sprite_keys.h"
 #include "toon_parts.h"
@@ -321,7 +322,20 @@ struct Figure {
   const char* name;
   std::function<Image(const std::string& clip, float phase)> draw;
   float pivotY = 0.5f;
+  // What hurts the hero carries a light rim, so its shape reads on a night sky too.
+  bool hazard = true;
 };
+
+constexpr Rgba HAZARD_RIM{1.0f, 0.86f, 0.82f, 0.85f};
+constexpr float HAZARD_RIM_WIDTH = 2.0f;
+
+// A figure centred on its pivot grows to keep its rim whole; one standing on its pivot has the
+// room below its feet already.
+Image Finished(const Figure& figure, const Image& art) {
+  if (!figure.hazard) return art;
+  if (figure.pivotY != 0.5f) return RimmedBehind(art, art, HAZARD_RIM, HAZARD_RIM_WIDTH);
+  return Rimmed(art, HAZARD_RIM, HAZARD_RIM_WIDTH);
+}
 
 }  // namespace
 
@@ -336,16 +350,18 @@ void AddBossArt(SpriteSheet& sheet, const std::vector<SpriteKey>& keys) {
       {"boss_fly", GhostKing},
       {"minion_bat", moving(Bat)},
       {"minion_fire_trap", moving(FireTrap), FOOT_MARGIN / static_cast<float>(FIRE_TRAP_HEIGHT)},
-      {"minion_laser", moving(Laser)},
+      {"minion_laser", moving(Laser), 0.5f, false},
       {"minion_obstacle", still(Rock)},
-      {"curse_slow", moving(Curse)},
+      {"curse_slow", moving(Curse), 0.5f, false},
       {"skill_alert", still(Alert)},
       {"minion_patrol", moving(Patrol)},
   };
   for (const Figure& figure : figures) {
-    sheet.Add(figure.name, figure.draw("", 0.0f), 0.5f, figure.pivotY);
-    for (const SpriteKey& frame : FramesOf(figure.name, keys))
-      sheet.Add(frame.sprite, figure.draw(frame.clip, frame.phase), 0.5f, figure.pivotY);
+    sheet.Add(figure.name, Finished(figure, figure.draw("", 0.0f)), 0.5f, figure.pivotY);
+    for (const SpriteKey& frame : FramesOf(figure.name, keys)) {
+      sheet.Add(frame.sprite, Finished(figure, figure.draw(frame.clip, frame.phase)), 0.5f,
+                figure.pivotY);
+    }
   }
 }
 

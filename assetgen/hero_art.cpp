@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "rim.h"
 #include "shapes.h"
 
 namespace assetgen {
@@ -539,6 +540,10 @@ Image Smoke(int frame) {
 
 Image ShadowTwin(const Image& frame) {
   constexpr Rgba DUSK{0.10f, 0.07f, 0.18f, 1.0f};
+  // A pale glow along the edge keeps the dark figure seen against a night sky; on a light sky it
+  // all but vanishes.
+  constexpr Rgba RIM{0.82f, 0.76f, 1.0f, 0.7f};
+  constexpr float RIM_WIDTH = 2.0f;
   Image twin(frame.Width(), frame.Height());
   for (int y = 0; y < frame.Height(); ++y) {
     for (int x = 0; x < frame.Width(); ++x) {
@@ -551,7 +556,7 @@ Image ShadowTwin(const Image& frame) {
       twin.Blend(x, y, dark);
     }
   }
-  return twin;
+  return RimmedBehind(twin, frame, RIM, RIM_WIDTH);
 }
 
 void DrawHeroFigure(Image& image, int heroId, const std::string& clip, float phase, Point feet,

@@ -19,7 +19,8 @@ void AddHeroArt(SpriteSheet& sheet, const std::vector<HeroClip>& clips);
 // it), its feet at `feet` in image pixels, `scale` times the size of a one-unit hero.
 void DrawHeroFigure(Image& image, int heroId, const std::string& clip, float phase, Point feet,
                     float scale);
-// The picture as a shadow plays it: dark, see-through and a little greyed.
+// The picture as a shadow plays it: dark, see-through and a little greyed, with a pale rim that
+// keeps it seen on a dark sky.
 Image ShadowTwin(const Image& frame);
 
 }  // namespace assetgen

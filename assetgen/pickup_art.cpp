@@ -5,6 +5,7 @@
 #include <functional>
 #include <utility>
 
+#include "rim.h"
 #include "shapes.h"
 #include "toon_parts.h"
 
@@ -158,14 +159,20 @@ Image BonusGoldSparkle() {
   return image;
 }
 
+// A light band outside the ink: the pickup stands out on a dark sky as on a light one.
+Image PickupRimmed(const Image& art) {
+  return Rimmed(art, PICKUP_RIM, PICKUP_RIM_WIDTH);
+}
+
 }  // namespace
 
 void AddPickupArt(SpriteSheet& sheet) {
-  sheet.Add("shadow_killer", ShadowKiller());
-  sheet.Add("treasure", Chest({{0.62f, 0.40f, 0.22f, 1.0f}, {0.78f, 0.76f, 0.80f, 1.0f}, false}));
-  sheet.Add("bonus_treasure", Chest({{0.72f, 0.20f, 0.28f, 1.0f}, GOLD, true}));
-  sheet.Add("powerup", Powerup());
-  sheet.Add("diamond", Diamond());
+  sheet.Add("shadow_killer", PickupRimmed(ShadowKiller()));
+  sheet.Add("treasure",
+            PickupRimmed(Chest({{0.62f, 0.40f, 0.22f, 1.0f}, {0.78f, 0.76f, 0.80f, 1.0f}, false})));
+  sheet.Add("bonus_treasure", PickupRimmed(Chest({{0.72f, 0.20f, 0.28f, 1.0f}, GOLD, true})));
+  sheet.Add("powerup", PickupRimmed(Powerup()));
+  sheet.Add("diamond", PickupRimmed(Diamond()));
   sheet.Add("bonus_gold_sparkle", BonusGoldSparkle());
 }
 

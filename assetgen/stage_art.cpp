@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "shapes.h"
 
@@ -12,6 +13,8 @@ namespace {
 constexpr float TAU = 6.2831853f;
 constexpr Rgba INK{0.08f, 0.07f, 0.12f, 1.0f};
 constexpr int LAYER_WIDTH = 1200;
+constexpr int WINTER_TILE_HEIGHT = 52;
+constexpr Rgba WHITE{1.0f, 1.0f, 1.0f, 1.0f};
 
 // A fixed pseudo-random value in [0, 1) for `index`: the same scenery on every build.
 float Jitter(std::uint32_t index) {
@@ -26,6 +29,11 @@ float Jitter(std::uint32_t index) {
 // The area above y = line(x): the inside of a skyline turned upside down.
 Shape AboveLine(std::function<float(float)> line, Box bounds) {
   return {[line = std::move(line)](float x, float y) { return y - line(x); }, bounds};
+}
+
+// The area below y = line(x).
+Shape BelowLine(std::function<float(float)> line, Box bounds) {
+  return {[line = std::move(line)](float x, float y) { return line(x) - y; }, bounds};
 }
 
 // Far blue mountains with snowy peaks, and a paler range behind them. 450 px tall, centred 0.6
@@ -217,6 +225,81 @@ Image GroundTile() {
   return image;
 }
 
+constexpr Rgba SNOW{0.97f, 0.98f, 1.0f, 1.0f};
+constexpr Rgba SNOW_EDGE{0.50f, 0.60f, 0.78f, 1.0f};
+constexpr Rgba ICE{0.64f, 0.84f, 0.96f, 1.0f};
+constexpr Rgba ICE_INK{0.12f, 0.20f, 0.38f, 1.0f};
+
+// A row's piece on the winter stage: a block of clear blue ice under a blanket of snow that runs
+// on into the next tile, icicles hanging from its lower edge. The block is where the green tile's
+// is (100 by 40 px, its middle 20 px below the top); the icicles hang 12 px further down.
+Image WinterPlatformTile() {
+  constexpr int WIDTH = 100;
+  constexpr float BLOCK_TOP = 3.0f;
+  constexpr float BLOCK_BOTTOM = 39.0f;
+  Image image(WIDTH, WINTER_TILE_HEIGHT);
+  // Icicles first, so the block's edge covers their roots.
+  const float icicles[][3] = {{18.0f, 12.0f, 5.5f}, {52.0f, 8.0f, 4.5f}, {79.0f, 11.0f, 5.5f}};
+  for (const auto& [x, length, half] : icicles) {
+    const Shape drop = Polygon({{x - half, BLOCK_BOTTOM - 3.0f},
+                                {x + half, BLOCK_BOTTOM - 3.0f},
+                                {x + 0.5f, BLOCK_BOTTOM + length}});
+    PaintShape(image, drop, ToonShade(drop, Mix(ICE, SNOW, 0.55f), 2.5f), Shade(ICE, 0.55f), 1.5f);
+  }
+  const Shape block = BoxShape({1.0f, BLOCK_TOP, WIDTH - 2.0f, BLOCK_BOTTOM - BLOCK_TOP}, 6.0f);
+  PaintShape(image, block, VerticalShade(ICE, BLOCK_TOP, BLOCK_BOTTOM), ICE_INK, 2.0f);
+  // Light caught inside the ice, and a hairline crack.
+  for (const auto& [from, to] : {std::pair{Point{12.0f, 34.0f}, Point{22.0f, 20.0f}},
+                                 std::pair{Point{19.0f, 35.0f}, Point{25.0f, 27.0f}},
+                                 std::pair{Point{66.0f, 35.0f}, Point{75.0f, 22.0f}}}) {
+    FillShape(image, Intersect(Capsule(from, to, 1.6f), block), Solid({1.0f, 1.0f, 1.0f, 0.55f}));
+  }
+  for (const auto& [from, to] : {std::pair{Point{42.0f, 20.0f}, Point{47.0f, 28.0f}},
+                                 std::pair{Point{47.0f, 28.0f}, Point{44.0f, 35.0f}},
+                                 std::pair{Point{47.0f, 28.0f}, Point{54.0f, 31.0f}}}) {
+    FillShape(image, Capsule(from, to, 0.6f), Solid(Shade(ICE, 0.62f)));
+  }
+  // A pillow of snow whose lumps and domed top repeat every half tile, so it runs on unbroken
+  // into the next tile, with two drips down the face.
+  const Box wide{-10.0f, -10.0f, WIDTH + 20.0f, 40.0f};
+  Shape blanket = AboveLine([](float x) { return 13.0f + 3.0f * std::cos(x * TAU / 50.0f); }, wide);
+  for (const float x : {34.0f, 71.0f})
+    blanket = Union(blanket, Capsule({x, 12.0f}, {x, 18.0f}, 3.2f));
+  const Shape snow = Intersect(
+      blanket, BelowLine([](float x) { return 2.0f + 0.8f * std::sin(x * TAU / 50.0f); }, wide));
+  PaintShape(image, snow, ToonShade(snow, SNOW, 3.5f, 0.84f), SNOW_EDGE, 1.5f);
+  for (const Point sparkle : {Point{10.0f, 7.0f}, Point{56.0f, 6.0f}, Point{88.0f, 8.0f}})
+    FillShape(image, StarShape(sparkle, 2.4f, 0.6f, 4), Solid(WHITE));
+  return image;
+}
+
+// The winter ground: deep snow with a soft scalloped edge over frozen earth, seamless side by
+// side, hanging from the ground line like the green ground.
+Image WinterGroundTile() {
+  constexpr int WIDTH = 100;
+  constexpr int HEIGHT = 200;
+  Image image(WIDTH, HEIGHT);
+  const Box wide{-10.0f, 0.0f, WIDTH + 20.0f, HEIGHT + 10.0f};
+  FillShape(image, BoxShape(wide, 0.0f),
+            VerticalShade({0.52f, 0.44f, 0.50f, 1.0f}, 0.0f, static_cast<float>(HEIGHT)));
+  const float pebbles[][3] = {{20.0f, 44.0f, 4.0f}, {64.0f, 40.0f, 5.0f},  {86.0f, 70.0f, 3.5f},
+                              {34.0f, 96.0f, 4.5f}, {72.0f, 120.0f, 3.0f}, {14.0f, 150.0f, 5.0f},
+                              {56.0f, 168.0f, 4.0f}};
+  for (const auto& pebble : pebbles) {
+    const Shape stone = EllipseShape({pebble[0], pebble[1]}, pebble[2] * 1.3f, pebble[2]);
+    PaintShape(image, stone, ToonShade(stone, {0.68f, 0.70f, 0.80f, 1.0f}, 2.0f),
+               {0.24f, 0.22f, 0.34f, 1.0f}, 1.5f);
+  }
+  // Frost crystals glinting in the earth.
+  for (const Point frost : {Point{44.0f, 60.0f}, Point{88.0f, 110.0f}, Point{26.0f, 126.0f}})
+    FillShape(image, StarShape(frost, 3.0f, 0.8f, 4), Solid({0.85f, 0.92f, 1.0f, 0.8f}));
+  const Shape snow =
+      AboveLine([](float x) { return 20.0f + 3.0f * std::cos(x * TAU / 50.0f); }, wide);
+  PaintShape(image, snow, VerticalShade(SNOW, 0.0f, 26.0f), SNOW_EDGE, 2.0f);
+  FillShape(image, AboveLine([](float) { return 2.5f; }, wide), Solid(SNOW_EDGE));
+  return image;
+}
+
 void StoneBlock(Image& image, Box block) {
   const Shape stone = BoxShape(block, 4.0f);
   PaintShape(image, stone, ToonShade(stone, {0.60f, 0.58f, 0.62f, 1.0f}, 4.0f), INK, 2.0f);
@@ -271,6 +354,10 @@ void AddStageArt(SpriteSheet& sheet) {
   sheet.Add("deco_rock", Rock(), 0.5f, 0.0f);
   sheet.Add("deco_flower", Flower(), 0.5f, 0.0f);
   sheet.Add("ground_tile", GroundTile(), 0.5f, 1.0f);  // hangs from the ground line
+  sheet.Add("ground_tile_winter", WinterGroundTile(), 0.5f, 1.0f);
+  // The block's middle, 20 px below its top, is the tile's place.
+  sheet.Add("platform_tile_winter", WinterPlatformTile(), 0.5f,
+            (WINTER_TILE_HEIGHT - 20.0f) / WINTER_TILE_HEIGHT);
   sheet.Add("secret_wall", SecretWall());
   sheet.Add("secret_door_open", SecretDoorOpen());
   sheet.Add("secret_cover", SecretCover());

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <random>
 #include <string>
 #include <thread>
@@ -90,7 +91,7 @@ int RunHeadless(engine::Engine& engine, const CommandLine& options) {
 
 int RunWindow(engine::Engine& engine, const CommandLine& options) {
   engine::Renderer& renderer = engine::Renderer::Of(engine);
-  if (!renderer.OpenWindow(engine, "Drellin")) return 1;
+  if (!renderer.OpenWindow(engine, WindowTitle())) return 1;
   engine::AudioSystem::UseSoundDevice();
   if (auto dataFolder = engine::Device::PersistentDataPath()) {
     renderer.SetScreenshotFolder(*dataFolder);
@@ -143,6 +144,11 @@ int main(int argc, char** argv) {
           },
           "STAGE"));
   app.add_option("--lang", options.language, "Device language the game sees: zh, zh-tw or en");
+  app.add_option("--quality", options.launch.quality, "Render quality: low (the default) or high")
+      ->transform(
+          CLI::CheckedTransformer(std::map<std::string, QualityLevel>{{"low", QualityLevel::LOW},
+                                                                      {"high", QualityLevel::HIGH}},
+                                  CLI::ignore_case));
   app.add_flag("--no-ads", options.launch.noAds, "Never load an advert");
   app.add_flag("--no-analytics", options.launch.noAnalytics, "Write no analytics lines");
   auto* scene = app.add_option(

@@ -1,7 +1,9 @@
 #include "app/home_scene.h"
 
+#include "app/game_application.h"
 #include "bus/event_names.h"
 #include "bus/vek_control_center.h"
+#include "data/game_data.h"
 #include "engine/core/engine.h"
 #include "engine/core/node.h"
 #include "engine/core/scene_template.h"
@@ -36,6 +38,7 @@ void HomeScene::OnBackKey() {
 }
 
 void HomeScene::quit() {
+  if (GameApplication* app = GameApplication::Instance()) app->CurrentAccount().saveAll();
   GetNode().GetEngine().RequestQuit();
 }
 

@@ -18,7 +18,9 @@
 #include "engine/device/device.h"
 #include "engine/platform/analytics_sdk.h"
 #include "engine/prefs/player_prefs.h"
+#include "services/localization/texts.h"
 #include "services/localization/vek_localization_manager.h"
+#include "services/replay/replay_service.h"
 #include "services/settings/build_settings.h"
 #include "tools/io_tools.h"
 
@@ -35,6 +37,8 @@ class FirstSceneStarter : public engine::Component {
       engine::Log::Error("The loading scene carries no application object");
       return;
     }
+    // The start-up has set its render quality; a level chosen for the launch replaces it.
+    QualityManager::ApplyChosenLevel();
     if (_level) {
       app->SelectLevel = *_level;
       VekControlCenter::Instance().ExecuteCommand(GameAppCommands::COMMAND_PLAY_GAME);
@@ -47,6 +51,19 @@ class FirstSceneStarter : public engine::Component {
  private:
   std::optional<int> _level;
 };
+
+// The advert stand-in's texts in the display language.
+engine::AdsOverlayTexts AdvertTexts() {
+  engine::AdsOverlayTexts texts;
+  texts.adMark = Texts::Get("ads.mark");
+  texts.title = Texts::Get("ads.title");
+  texts.line = Texts::Get("ads.line");
+  texts.closeIn = [](int seconds) { return Texts::Format("ads.close_in", seconds); };
+  texts.close = Texts::Get("ads.close");
+  texts.bannerTitle = Texts::Get("ads.banner_title");
+  texts.bannerLine = Texts::Get("ads.banner_line");
+  return texts;
+}
 
 }  // namespace
 
@@ -72,13 +89,15 @@ bool PrepareLaunch(const LaunchOptions& options, std::string& error) {
   ValueEncryptManager::SetDebugKey(BuildSettings::Current().valueStoreDefaultKey);
   engine::AdsSdk::Shared().SetEnabled(!options.noAds);
   engine::AdsSdk::Shared().SetAutoClose(options.headless);
+  ReplayService::GAME_NAME = BuildSettings::Current().displayTitle;
+  QualityManager::SetChosenLevel(options.quality);
   return true;
 }
 
 bool StartGame(engine::Engine& engine, const LaunchOptions& options, std::string& error) {
   if (!RegisterGameScene(engine, error)) return false;
   RegisterHomeScene(engine);
-  engine::AdsOverlay::Install(engine);
+  engine::AdsOverlay::Install(engine).SetTexts(AdvertTexts);
   RegisterLoadingScene(engine);
   engine.LoadSceneAsync(LoadingScene::SceneName);
   // Its first frame comes after the loading scene's start-up, which runs as that scene is built.
@@ -86,6 +105,12 @@ bool StartGame(engine::Engine& engine, const LaunchOptions& options, std::string
   engine.DontDestroyOnLoad(starter);
   starter.AddComponent<FirstSceneStarter>(options.level);
   return true;
+}
+
+std::string WindowTitle() {
+  const bool chinese = engine::Device::Language() == engine::SystemLanguage::CHINESE_SIMPLIFIED;
+  return BuildSettings::Current().DisplayTitle(chinese ? LanguageEnum::CHINESE
+                                                       : LanguageEnum::ENGLISH);
 }
 
 void FinishLaunch() {

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "services/quality/quality_manager.h"
+
 namespace engine {
 class Engine;
 }
@@ -15,7 +17,12 @@ struct LaunchOptions {
   // The stage to start in; without one the game starts in the first stage until the home
   // screens exist.
   std::optional<int> level;
+  // The render quality chosen for this launch (`--quality`); without one the start-up's level.
+  QualityLevel quality = QualityLevel::UNKNOWN;
 };
+
+// The game's title in the device's language, for the window.
+std::string WindowTitle();
 
 // Sets the process up before the first scene: reads the build's settings file, opens the saved
 // data in the data folder and configures the advertising and analytics stand-ins. Returns false

@@ -15,7 +15,9 @@
 #include "content/hero_template.h"
 #include "content/pickup_templates.h"
 #include "content/result_screen_layout.h"
+#include "content/scene_materials.h"
 #include "content/screen_layouts.h"
+#include "content/screen_widgets.h"
 #include "content/shadow_template.h"
 #include "content/stage_setup.h"
 #include "data/game_data.h"
@@ -23,7 +25,6 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "play/actor_factory.h"
 #include "play/data_config.h"
@@ -59,12 +60,11 @@ engine::Node& widget(engine::Node& parent, const char* name, engine::Vec2 anchor
 }
 
 engine::UIImage& button(engine::Node& area, const char* name, engine::Vec2 anchor,
-                        const char* label) {
+                        const char* labelKey) {
   engine::Node& node = widget(area, name, anchor, {0.5f, 0.5f}, BUTTON_SIZE, {});
   auto& image = node.AddComponent<engine::UIImage>(BUTTON_NORMAL_SPRITE, BUTTON_COLOR);
   image.SetSliced(true);
-  engine::Node& text = node.CreateChild("Label");
-  text.AddComponent<engine::Text>(label, 34);
+  ScreenWidgets::LocalizedLabel(node.CreateChild("Label"), labelKey, 34);
   return image;
 }
 
@@ -82,9 +82,9 @@ void addPad(engine::Engine& engine) {
 
   pad._MoveButtonArea = moveArea.GetComponent<engine::RectTransform>();
   pad._JumpButtonArea = jumpArea.GetComponent<engine::RectTransform>();
-  pad._LeftButton = &button(moveArea, "LeftButton", {0.25f, 0.5f}, "<");
-  pad._RightButton = &button(moveArea, "RightButton", {0.75f, 0.5f}, ">");
-  pad._JumpButton = &button(jumpArea, "JumpButton", {0.5f, 0.5f}, "JUMP");
+  pad._LeftButton = &button(moveArea, "LeftButton", {0.25f, 0.5f}, "pad.left");
+  pad._RightButton = &button(moveArea, "RightButton", {0.75f, 0.5f}, "pad.right");
+  pad._JumpButton = &button(jumpArea, "JumpButton", {0.5f, 0.5f}, "pad.jump");
   pad._LeftButtonNormalState = pad._RightButtonNormalState = pad._JumpButtonNormalState =
       BUTTON_NORMAL_SPRITE;
   pad._LeftButtonPressedState = pad._RightButtonPressedState = pad._JumpButtonPressedState =
@@ -160,6 +160,7 @@ void buildGameScene(engine::Engine& engine, const std::vector<StageSetupTemplate
   camera.AddComponent<CameraControl>();
 
   addPad(engine);
+  SceneMaterials::AddManager(engine.CreateNode("Materials"));
 }
 
 }  // namespace

@@ -45,19 +45,18 @@ void buildHomeScreen(engine::Node& root, HomeScene& scene) {
   HomeUI& screen = root.AddComponent<HomeUI>();
   W::Stretched(root, "Background").AddComponent<engine::UIImage>("", BACKGROUND_COLOR);
   W::LocalizedLabel(W::Widget(root, "Title", {0.5f, 0.0f}, {800.0f, 110.0f}, {0.0f, 110.0f}),
-                    "Drellin", "德瑞林", 84, W::INK);
+                    "home.title", 84, W::INK);
   W::LocalizedLabel(W::Widget(root, "Subtitle", {0.5f, 0.0f}, {800.0f, 40.0f}, {0.0f, 180.0f}),
-                    "Every coin you take wakes a shadow", "每拿一枚金币，就唤醒一个影子", 28,
-                    W::INK);
+                    "home.subtitle", 28, W::INK);
 
   engine::Node& menu = W::Widget(root, "Menu", {0.5f, 0.5f}, {420.0f, 300.0f}, {0.0f, 110.0f});
   W::Panel(menu, MENU_PANEL_COLOR);
-  W::TextButton(W::Widget(menu, "PlayButton", {0.5f, 0.0f}, {340.0f, 90.0f}, {0.0f, 70.0f}), "Play",
-                "开始游戏", 40);
+  W::TextButton(W::Widget(menu, "PlayButton", {0.5f, 0.0f}, {340.0f, 90.0f}, {0.0f, 70.0f}),
+                "home.play", 40);
   W::TextButton(W::Widget(menu, "ShopButton", {0.5f, 0.0f}, {340.0f, 70.0f}, {0.0f, 160.0f}),
-                "Heroes", "英雄商店");
+                "home.heroes");
   W::TextButton(W::Widget(menu, "RankingButton", {0.5f, 0.0f}, {340.0f, 70.0f}, {0.0f, 240.0f}),
-                "Records", "战绩");
+                "home.records");
 
   // The sound switch: the button's look follows its value, and a mark lights while it is on.
   engine::Node& sound =
@@ -69,21 +68,21 @@ void buildHomeScreen(engine::Node& root, HomeScene& scene) {
                       W::BUTTON_DISABLED_SPRITE};
   W::LocalizedLabel(
       W::Widget(sound, "Caption", {0.0f, 0.5f}, {100.0f, 50.0f}, {12.0f, 0.0f}, {0.0f, 0.5f}),
-      "Sound", "声音", 26, W::INK);
+      "home.sound", 26, W::INK);
   engine::Node& mark =
       W::Widget(sound, "OnMark", {1.0f, 0.5f}, {22.0f, 22.0f}, {-16.0f, 0.0f}, {1.0f, 0.5f});
   toggle.SetGraphic(&mark.AddComponent<engine::UIImage>("", SOUND_ON_MARK));
 
   W::Label(
       W::Widget(root, "VersionText", {0.0f, 1.0f}, {300.0f, 30.0f}, {20.0f, -20.0f}, {0.0f, 1.0f}),
-      "version:", 20, W::INK)
+      "", 20, W::INK)
       .SetAlignment(engine::TextAnchor::MIDDLE_LEFT);
   W::TextButton(W::Widget(root, "GameCenterButton", {0.0f, 0.0f}, {170.0f, 64.0f}, {30.0f, 30.0f},
                           {0.0f, 0.0f}),
-                "Leaderboards", "排行榜", 24);
+                "home.leaderboards", 24);
   W::TextButton(W::Widget(root, "MessageCenterButton", {1.0f, 1.0f}, {170.0f, 64.0f},
                           {-30.0f, -30.0f}, {1.0f, 1.0f}),
-                "Recordings", "录像", 24);
+                "home.recordings", 24);
   screen.StaticBindUIComponents();
   scene._activeHomeUI = &screen;
 }
@@ -102,7 +101,7 @@ GameModeUI::StageItem buildStageItem(engine::Node& grid, const StageEntry& entry
       W::Widget(grid, name.c_str(), {0.0f, 0.0f}, STAGE_CELL_SIZE, position, {0.0f, 0.0f});
   GameModeUI::StageItem item;
   item.StageId = entry.id;
-  item.StageButton = &W::TextButton(cell, entry.english, entry.chinese, 26);
+  item.StageButton = &W::TextButton(cell, GameModeUI::StageNameKey(entry.id), 26);
   // The caption sits in the upper part of the button, the cover fills the rest.
   auto* caption = cell.FindChild("Caption")->GetComponent<engine::RectTransform>();
   caption->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
@@ -119,13 +118,14 @@ GameModeUI::StageItem buildStageItem(engine::Node& grid, const StageEntry& entry
   engine::Node& score = W::Widget(cover, "ScoreText", {0.5f, 0.5f}, {160.0f, 44.0f}, {0.0f, 18.0f});
   item.ScoreText = &W::Label(score, "0", 34);
   W::LocalizedLabel(W::Widget(score, "Caption", {0.5f, 0.0f}, {160.0f, 30.0f}, {0.0f, -20.0f}),
-                    "Best", "最高分", 20);
+                    "stage_select.best", 20);
 
+  // What opens the stage: a score in the stage before it, which the screen writes in.
   engine::Node& unlock =
-      W::Widget(cover, "UnlockText", {0.5f, 0.5f}, {160.0f, 44.0f}, {0.0f, 18.0f});
-  item.UnlockText = &W::Label(unlock, "0", 34, W::INK);
+      W::Widget(cover, "UnlockText", {0.5f, 0.5f}, {176.0f, 44.0f}, {0.0f, 18.0f});
+  item.UnlockText = &W::Label(unlock, "", 26, W::INK);
   W::LocalizedLabel(W::Widget(unlock, "Caption", {0.5f, 0.0f}, {170.0f, 30.0f}, {0.0f, -20.0f}),
-                    "Unlock at", "解锁所需分数", 20, W::INK);
+                    "stage_select.unlock_caption", 20, W::INK);
   // Open until the screen's first refresh says otherwise.
   unlock.SetActive(false);
   return item;
@@ -136,10 +136,10 @@ void buildStageSelect(engine::Node& root, HomeScene& scene) {
   engine::Node& window = W::PopupWindow(root, DrawOrder::HOME_POPUP, {980.0f, 560.0f});
   screen._Animator = window.GetComponent<engine::Animator>();
   W::LocalizedLabel(W::Widget(window, "Title", {0.5f, 0.0f}, {600.0f, 60.0f}, {0.0f, 45.0f}),
-                    "Choose a stage", "选择关卡", 40);
+                    "stage_select.title", 40);
   screen._CloseButton = &W::TextButton(
       W::Widget(window, "CloseButton", {1.0f, 0.0f}, {64.0f, 64.0f}, {-16.0f, 16.0f}, {1.0f, 0.0f}),
-      "X", "X", 30);
+      "common.close_mark", 30);
   const float gridWidth = STAGE_COLUMNS * STAGE_CELL_SIZE.x + (STAGE_COLUMNS - 1) * STAGE_CELL_GAP;
   engine::Node& grid =
       W::Widget(window, "Stages", {0.5f, 0.0f}, {gridWidth, 2 * STAGE_CELL_SIZE.y + STAGE_CELL_GAP},
@@ -152,12 +152,11 @@ void buildStageSelect(engine::Node& root, HomeScene& scene) {
   scene._gameModeUI = &screen;
 }
 
-void rankingRow(engine::Node& window, const char* name, int row, const char* english,
-                const char* chinese) {
+void rankingRow(engine::Node& window, const char* name, int row, const char* captionKey) {
   const float y = 120.0f + row * 56.0f;
   W::LocalizedLabel(
       W::Widget(window, "Caption", {0.0f, 0.0f}, {300.0f, 44.0f}, {60.0f, y}, {0.0f, 0.5f}),
-      english, chinese, 28)
+      captionKey, 28)
       .SetAlignment(engine::TextAnchor::MIDDLE_LEFT);
   W::Label(W::Widget(window, name, {1.0f, 0.0f}, {200.0f, 44.0f}, {-60.0f, y}, {1.0f, 0.5f}), "0",
            30)
@@ -169,14 +168,14 @@ void buildRanking(engine::Node& root, HomeScene& scene) {
   engine::Node& window = W::PopupWindow(root, DrawOrder::HOME_POPUP, {600.0f, 480.0f});
   screen._Animator = window.GetComponent<engine::Animator>();
   W::LocalizedLabel(W::Widget(window, "Title", {0.5f, 0.0f}, {500.0f, 60.0f}, {0.0f, 50.0f}),
-                    "Records", "战绩", 40);
-  rankingRow(window, "CoinText", 0, "Coins collected", "累计金币");
-  rankingRow(window, "ShadowKillerText", 1, "Shadow killers taken", "影子杀手");
-  rankingRow(window, "BossText", 2, "Bosses met", "遭遇首领");
-  rankingRow(window, "ShadowText", 3, "Shadows woken", "唤醒影子");
-  rankingRow(window, "KilledText", 4, "Times killed", "阵亡次数");
+                    "ranking.title", 40);
+  rankingRow(window, "CoinText", 0, "ranking.coins");
+  rankingRow(window, "ShadowKillerText", 1, "ranking.shadow_killers");
+  rankingRow(window, "BossText", 2, "ranking.bosses");
+  rankingRow(window, "ShadowText", 3, "ranking.shadows");
+  rankingRow(window, "KilledText", 4, "ranking.killed");
   W::TextButton(W::Widget(window, "CloseButton", {0.5f, 1.0f}, {220.0f, 64.0f}, {0.0f, -50.0f}),
-                "Close", "关闭");
+                "common.close");
   screen.StaticBindUIComponents();
   root.SetActive(false);
   scene._activeRankingUI = &screen;
@@ -195,7 +194,7 @@ void buildUnlockEffect(engine::Node& root) {
                                            engine::Vec2{200.0f, 60.0f})
       .SetAnchoredPosition({0.0f, UNLOCK_EFFECT_RISE});
   W::Mark(root, W::GOLD);
-  W::LocalizedLabel(W::Stretched(root, "Caption"), "Unlocked!", "解锁成功!", 30, W::DARK_INK);
+  W::LocalizedLabel(W::Stretched(root, "Caption"), "shop.unlocked", 30, W::DARK_INK);
 }
 
 void buildHeroCell(engine::Node& root) {
@@ -215,30 +214,29 @@ void buildHeroCell(engine::Node& root) {
   engine::Node& price = W::Widget(root, "Price", {0.5f, 0.0f}, {200.0f, 40.0f}, {0.0f, 198.0f});
   item._Price = &W::Label(price, "0", 30);
   W::LocalizedLabel(W::Widget(price, "Caption", {0.5f, 1.0f}, {200.0f, 26.0f}, {0.0f, 12.0f}),
-                    "coins", "金币", 20);
+                    "shop.price", 20);
 
-  item._UnlockButton =
-      &W::TextButton(W::Widget(root, "UnlockButton", {0.5f, 1.0f}, {190.0f, 60.0f}, {0.0f, -50.0f}),
-                     "Buy", "购买");
+  item._UnlockButton = &W::TextButton(
+      W::Widget(root, "UnlockButton", {0.5f, 1.0f}, {190.0f, 60.0f}, {0.0f, -50.0f}), "shop.buy");
   item._SelectButton =
       &W::TextButton(W::Widget(root, "SelectButton", {0.5f, 1.0f}, {190.0f, 60.0f}, {0.0f, -50.0f}),
-                     "Select", "选择");
+                     "shop.select");
   engine::Node& selected =
       W::Widget(root, "SelectedMark", {0.5f, 1.0f}, {190.0f, 60.0f}, {0.0f, -50.0f});
   W::Mark(selected, W::GOLD);
-  W::LocalizedLabel(W::Stretched(selected, "Caption"), "In play", "出战中", 28, W::DARK_INK);
+  W::LocalizedLabel(W::Stretched(selected, "Caption"), "shop.in_play", 28, W::DARK_INK);
   item._SelectedMark = &selected;
   item._UnlockEffectTemplate = {"UnlockEffect", buildUnlockEffect};
 }
 
 NavigateButton& navigateButton(engine::Node& window, const char* name, engine::Vec2 anchor,
-                               engine::Vec2 position, const char* arrow) {
+                               engine::Vec2 position, const char* arrowKey) {
   engine::Node& node = W::Widget(window, name, anchor, {70.0f, 120.0f}, position);
   node.AddComponent<engine::UIImage>(W::BUTTON_NORMAL_SPRITE).SetSliced(true);
   auto& button = node.AddComponent<NavigateButton>();
   button.SetSpriteState(
       {W::BUTTON_HIGHLIGHTED_SPRITE, W::BUTTON_PRESSED_SPRITE, W::BUTTON_DISABLED_SPRITE});
-  W::Label(W::Stretched(node, "Arrow"), arrow, 44, W::INK);
+  W::LocalizedLabel(W::Stretched(node, "Arrow"), arrowKey, 44, W::INK);
   return button;
 }
 
@@ -247,19 +245,19 @@ void buildShop(engine::Node& root, HomeScene& scene) {
   engine::Node& window = W::PopupWindow(root, DrawOrder::HOME_POPUP, {1060.0f, 590.0f});
   screen._Animator = window.GetComponent<engine::Animator>();
   W::LocalizedLabel(W::Widget(window, "Title", {0.5f, 0.0f}, {500.0f, 60.0f}, {0.0f, 45.0f}),
-                    "Heroes", "英雄", 40);
+                    "shop.title", 40);
   engine::Node& money =
       W::Widget(window, "MoneyText", {0.0f, 0.0f}, {200.0f, 50.0f}, {150.0f, 45.0f}, {0.0f, 0.5f});
   W::Label(money, "0", 32).SetAlignment(engine::TextAnchor::MIDDLE_LEFT);
   W::LocalizedLabel(
       W::Widget(money, "Caption", {0.0f, 0.5f}, {100.0f, 40.0f}, {-10.0f, 0.0f}, {1.0f, 0.5f}),
-      "Coins", "金币", 28)
+      "common.coins", 28)
       .SetAlignment(engine::TextAnchor::MIDDLE_RIGHT);
   W::TextButton(
       W::Widget(window, "CloseButton", {1.0f, 0.0f}, {64.0f, 64.0f}, {-16.0f, 16.0f}, {1.0f, 0.0f}),
-      "X", "X", 30);
-  navigateButton(window, "LeftButton", {0.0f, 0.5f}, {60.0f, 30.0f}, "<");
-  navigateButton(window, "RightButton", {1.0f, 0.5f}, {-60.0f, 30.0f}, ">");
+      "common.close_mark", 30);
+  navigateButton(window, "LeftButton", {0.0f, 0.5f}, {60.0f, 30.0f}, "shop.left");
+  navigateButton(window, "RightButton", {1.0f, 0.5f}, {-60.0f, 30.0f}, "shop.right");
 
   engine::Node& strip =
       W::Widget(window, "ScrollAreaPanel", {0.5f, 0.5f}, STRIP_VIEWPORT_SIZE, {0.0f, 30.0f});

@@ -4,6 +4,7 @@
 #include "content/collision_layers.h"
 #include "content/draw_order.h"
 #include "content/hero_template.h"
+#include "content/scene_materials.h"
 #include "content/stage_setup.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller_loader.h"
@@ -130,8 +131,9 @@ void buildTreasure(engine::Node& root) {
 engine::Template sparkle() {
   return {"BonusGoldBornEffect", [](engine::Node& root) {
             root.SetLocalScale({SPARKLE_SCALE, SPARKLE_SCALE, 1.0f});
-            root.AddComponent<engine::SpriteRenderer>("bonus_gold_sparkle")
-                .SetSortingOrder(DrawOrder::PICKUP_EFFECT);
+            auto& sparkle = root.AddComponent<engine::SpriteRenderer>("bonus_gold_sparkle");
+            sparkle.SetSortingOrder(DrawOrder::PICKUP_EFFECT);
+            sparkle.SetSharedMaterial(SceneMaterials::Glow());
           }};
 }
 

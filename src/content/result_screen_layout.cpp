@@ -21,11 +21,10 @@ constexpr float COVER_SCALE = 0.2f;
 constexpr engine::Color REWARD_WITH_ADS_COLOR{1.0f, 0.86f, 0.45f, 1.0f};
 constexpr engine::Color REWARD_WITHOUT_ADS_COLOR{0.85f, 0.80f, 0.72f, 1.0f};
 
-void caption(engine::Node& window, const char* name, engine::Vec2 position, const char* english,
-             const char* chinese) {
+void caption(engine::Node& window, const char* name, engine::Vec2 position, const char* key) {
   engine::Node& node =
       W::Widget(window, name, {0.0f, 0.0f}, {200.0f, 40.0f}, position, {0.0f, 0.5f});
-  W::LocalizedLabel(node, english, chinese, 28).SetAlignment(engine::TextAnchor::MIDDLE_LEFT);
+  W::LocalizedLabel(node, key, 28).SetAlignment(engine::TextAnchor::MIDDLE_LEFT);
 }
 
 void number(engine::Node& window, const char* name, engine::Vec2 position, int fontSize) {
@@ -36,18 +35,18 @@ void number(engine::Node& window, const char* name, engine::Vec2 position, int f
 
 void buildScores(engine::Node& window) {
   W::LocalizedLabel(W::Widget(window, "Title", {0.5f, 0.0f}, {600.0f, 60.0f}, {0.0f, 50.0f}),
-                    "Game over", "游戏结束", 44);
-  caption(window, "ScoreCaption", {60.0f, 130.0f}, "Score", "得分");
+                    "result.title", 44);
+  caption(window, "ScoreCaption", {60.0f, 130.0f}, "result.score");
   number(window, "ScoreText", {240.0f, 130.0f}, 44);
-  caption(window, "BestScoreCaption", {60.0f, 185.0f}, "Best", "最高分");
+  caption(window, "BestScoreCaption", {60.0f, 185.0f}, "result.best");
   number(window, "BestScoreText", {240.0f, 185.0f}, 32);
-  caption(window, "MoneyCaption", {60.0f, 240.0f}, "Coins", "金币");
+  caption(window, "MoneyCaption", {60.0f, 240.0f}, "common.coins");
   number(window, "MoneyText", {240.0f, 240.0f}, 32);
 
   engine::Node& mark = W::Widget(window, "NewRecordMark", {0.0f, 0.0f}, {170.0f, 52.0f},
                                  {470.0f, 130.0f}, {0.0f, 0.5f});
   W::Mark(mark, W::GOLD);
-  W::LocalizedLabel(W::Stretched(mark, "Caption"), "New record!", "新纪录!", 26, W::DARK_INK);
+  W::LocalizedLabel(W::Stretched(mark, "Caption"), "result.new_record", 26, W::DARK_INK);
 }
 
 void buildReward(engine::Node& window, ResultUI& screen) {
@@ -63,10 +62,10 @@ void buildReward(engine::Node& window, ResultUI& screen) {
 
   engine::Node& coins =
       W::Widget(panel, "CoinText", {0.0f, 0.5f}, {260.0f, 60.0f}, {30.0f, 0.0f}, {0.0f, 0.5f});
-  W::Label(coins, "+0 Coins", 34).SetAlignment(engine::TextAnchor::MIDDLE_LEFT);
+  W::Label(coins, "", 34).SetAlignment(engine::TextAnchor::MIDDLE_LEFT);
   engine::Node& more = W::Widget(panel, "MoreCoinByAdsButton", {1.0f, 0.5f}, {320.0f, 64.0f},
                                  {-20.0f, 0.0f}, {1.0f, 0.5f});
-  W::TextButton(more, "Watch an advert: coins x2", "看广告 金币翻倍", 24);
+  W::TextButton(more, "result.more_coins", 24);
 }
 
 void buildPlayback(engine::Node& window, ResultUI& screen) {
@@ -78,25 +77,25 @@ void buildPlayback(engine::Node& window, ResultUI& screen) {
   // Sized to the captured frame when the cover is taken.
   W::Widget(frame, "Thumbnail", {0.5f, 0.5f}, {0.0f, 0.0f}).AddComponent<engine::UIImage>();
   W::TextButton(W::Widget(panel, "PlaybackButton", {0.5f, 1.0f}, {180.0f, 50.0f}, {0.0f, -25.0f}),
-                "Watch replay", "观看回放", 24);
+                "result.watch_replay", 24);
 }
 
 void buildActions(engine::Node& window, ResultUI& screen) {
   W::TextButton(
       W::Widget(window, "GoHomeButton", {0.5f, 1.0f}, ACTION_BUTTON_SIZE, {-230.0f, -60.0f}),
-      "Home", "主页");
+      "common.home");
   W::TextButton(W::Widget(window, "ReplayButton", {0.5f, 1.0f}, ACTION_BUTTON_SIZE, {0.0f, -60.0f}),
-                "Play again", "再来一局");
+                "result.play_again");
   W::TextButton(
-      W::Widget(window, "ShareButton", {0.5f, 1.0f}, ACTION_BUTTON_SIZE, {230.0f, -60.0f}), "Share",
-      "分享");
+      W::Widget(window, "ShareButton", {0.5f, 1.0f}, ACTION_BUTTON_SIZE, {230.0f, -60.0f}),
+      "result.share");
   // The store buttons belong to store builds; this build always hides them.
   screen._AppStoreButton = &W::TextButton(
       W::Widget(window, "AppStoreButton", {0.0f, 1.0f}, {140.0f, 40.0f}, {90.0f, 20.0f}),
-      "App Store", "App Store", 20);
+      "result.app_store", 20);
   screen._GooglePlayButton = &W::TextButton(
       W::Widget(window, "GooglePlayButton", {1.0f, 1.0f}, {140.0f, 40.0f}, {-90.0f, 20.0f}),
-      "Google Play", "Google Play", 20);
+      "result.google_play", 20);
 }
 
 void buildResultScreen(engine::Node& root) {

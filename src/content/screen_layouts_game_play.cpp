@@ -55,7 +55,7 @@ std::shared_ptr<const engine::RuntimeAnimatorController> pausePanelController() 
 }
 
 // A toggle that looks pushed in while its value is the pushed one.
-ToggleButton& toggle(engine::Node& parent, std::string name, std::string caption, bool isOn,
+ToggleButton& toggle(engine::Node& parent, std::string name, std::string_view captionKey, bool isOn,
                      bool pushedWhenOn, engine::Vec2 anchor, engine::Vec2 pivot,
                      engine::Vec2 position) {
   engine::Node& node = W::Widget(parent, name.c_str(), anchor, TOGGLE_SIZE, position, pivot);
@@ -65,18 +65,19 @@ ToggleButton& toggle(engine::Node& parent, std::string name, std::string caption
   const engine::SpriteState pushed{"button_pressed", "button_pressed", "button_disabled"};
   button._OnState = pushedWhenOn ? pushed : raised;
   button._OffState = pushedWhenOn ? raised : pushed;
-  W::Label(W::Stretched(node, "Label"), std::move(caption), 30);
+  W::LocalizedLabel(W::Stretched(node, "Label"), captionKey, 30);
   return button;
 }
 
-void counterRow(engine::Node& parent, std::string_view name, std::string caption, float y,
+void counterRow(engine::Node& parent, std::string_view name, std::string_view captionKey, float y,
                 engine::Handle<engine::Text>& value) {
   std::string base(name);
-  auto& captionText = W::Label(parent, base + "Caption", std::move(caption), 24, TOP_LEFT,
-                               {120.0f, 32.0f}, {MARGIN + 60.0f, y});
+  auto& captionText = W::LocalizedLabel(W::Widget(parent, (base + "Caption").c_str(), TOP_LEFT,
+                                                  {160.0f, 32.0f}, {MARGIN, y}, {0.0f, 0.5f}),
+                                        captionKey, 24);
   captionText.SetAlignment(engine::TextAnchor::MIDDLE_LEFT);
   auto& valueText =
-      W::Label(parent, base + "Text", "0", 24, TOP_LEFT, {120.0f, 32.0f}, {MARGIN + 180.0f, y});
+      W::Label(parent, base + "Text", "0", 24, TOP_LEFT, {100.0f, 32.0f}, {MARGIN + 220.0f, y});
   valueText.SetAlignment(engine::TextAnchor::MIDDLE_LEFT);
   value = &valueText;
 }
@@ -87,14 +88,14 @@ void buildPausePanel(engine::Node& root, GamePlayUI& screen) {
   W::Dim(panel, 0.45f);
   engine::UIImage& window = W::Panel(panel, "Window", {520.0f, 300.0f});
   engine::Node& frame = window.GetNode();
-  W::Label(frame, "Title", W::Localized("Paused", "暂停"), 44, TOP_CENTRE, {480.0f, 60.0f},
-           {0.0f, 60.0f});
+  W::LocalizedLabel(W::Widget(frame, "Title", TOP_CENTRE, {480.0f, 60.0f}, {0.0f, 60.0f}),
+                    "common.paused", 44);
   screen._GoHomeButton = &W::TextButton(
-      W::Widget(frame, "GoHomeButton", CENTRE, {140.0f, 80.0f}, {-160.0f, 40.0f}), "Home", "主页");
+      W::Widget(frame, "GoHomeButton", CENTRE, {140.0f, 80.0f}, {-160.0f, 40.0f}), "common.home");
   screen._ReplayButton = &W::TextButton(
-      W::Widget(frame, "ReplayButton", CENTRE, {140.0f, 80.0f}, {0.0f, 40.0f}), "Replay", "重玩");
-  screen._RecordToggle = &toggle(frame, "RecordButton", W::Localized("REC", "录像"), false, true,
-                                 CENTRE, CENTRE, {160.0f, 40.0f});
+      W::Widget(frame, "ReplayButton", CENTRE, {140.0f, 80.0f}, {0.0f, 40.0f}), "common.replay");
+  screen._RecordToggle = &toggle(frame, "RecordButton", "hud.record_toggle", false, true, CENTRE,
+                                 CENTRE, {160.0f, 40.0f});
   auto& animator = panel.AddComponent<engine::Animator>(pausePanelController());
   animator.SetUpdateMode(engine::AnimatorUpdateMode::UNSCALED_TIME);
   screen._PauseAnimator = &animator;
@@ -108,24 +109,26 @@ void buildGamePlay(engine::Node& root) {
       W::Widget(root, "ScorePanel", TOP_LEFT, {300.0f, 150.0f}, {MARGIN, MARGIN}, TOP_LEFT);
   scorePanel.AddComponent<engine::UIImage>("panel", engine::Color{1.0f, 1.0f, 1.0f, 0.8f})
       .SetSliced(true);
-  W::Label(scorePanel, "ScoreCaption", W::Localized("Score", "分数"), 24, TOP_LEFT, {100.0f, 40.0f},
-           {70.0f, 34.0f});
+  W::LocalizedLabel(
+      W::Widget(scorePanel, "ScoreCaption", TOP_LEFT, {100.0f, 40.0f}, {70.0f, 34.0f}), "hud.score",
+      24);
   auto& score =
       W::Label(scorePanel, "MoneyText", "0", 44, TOP_LEFT, {160.0f, 50.0f}, {200.0f, 34.0f});
   score.SetAlignment(engine::TextAnchor::MIDDLE_LEFT);
   screen._ScoreText = &score;
-  counterRow(scorePanel, "Boss", W::Localized("Boss", "魔王"), 80.0f, screen._BossText);
-  counterRow(scorePanel, "Shadow", W::Localized("Shadows", "影子"), 114.0f, screen._ShadowText);
+  counterRow(scorePanel, "Boss", "hud.boss_kills", 80.0f, screen._BossText);
+  counterRow(scorePanel, "Shadow", "hud.shadow_kills", 114.0f, screen._ShadowText);
 
-  auto& mark = W::Label(root, "RecordingMark", "REC", 28, TOP_CENTRE, {360.0f, 40.0f},
-                        {0.0f, MARGIN + 20.0f});
+  // The screen writes the mark in the device's language when it opens.
+  auto& mark =
+      W::Label(root, "RecordingMark", "", 28, TOP_CENTRE, {360.0f, 40.0f}, {0.0f, MARGIN + 20.0f});
   mark.SetColor(RECORD_MARK_COLOR);
   screen._RecordText = &mark;
 
   buildPausePanel(root, screen);
   // Last, so it stays in front of the pause panel's dim layer.
-  screen._PlayToggle =
-      &toggle(root, "PlayToggle", "II", true, false, TOP_RIGHT, TOP_RIGHT, {-MARGIN, MARGIN});
+  screen._PlayToggle = &toggle(root, "PlayToggle", "hud.pause_toggle", true, false, TOP_RIGHT,
+                               TOP_RIGHT, {-MARGIN, MARGIN});
 
   screen.StaticBindUIComponents();
 }

@@ -39,8 +39,9 @@ engine::Node& popup(engine::Node& root, Screen*& screen) {
 }
 
 engine::Text& moneyLine(engine::Node& window, float y) {
-  auto& caption = W::Label(window, "MoneyCaption", W::Localized("Coins", "金币"), 28, TOP_CENTRE,
-                           {160.0f, 40.0f}, {-90.0f, y});
+  auto& caption =
+      W::LocalizedLabel(W::Widget(window, "MoneyCaption", TOP_CENTRE, {160.0f, 40.0f}, {-90.0f, y}),
+                        "common.coins", 28);
   caption.SetAlignment(engine::TextAnchor::MIDDLE_RIGHT);
   auto& money = W::Label(window, "MoneyText", "0", 32, TOP_CENTRE, {200.0f, 40.0f}, {120.0f, y});
   money.SetAlignment(engine::TextAnchor::MIDDLE_LEFT);
@@ -51,30 +52,29 @@ void buildPause(engine::Node& root) {
   PauseGameUI* screen = nullptr;
   engine::Node& window = popup(root, screen);
   screen->_UIType = PauseGameUI::UI_TYPE;
-  W::Label(window, "Title", W::Localized("Paused", "暂停"), 48, TOP_CENTRE, {540.0f, 70.0f},
-           {0.0f, 70.0f});
+  W::LocalizedLabel(W::Widget(window, "Title", TOP_CENTRE, {540.0f, 70.0f}, {0.0f, 70.0f}),
+                    "common.paused", 48);
   screen->_MoneyText = &moneyLine(window, 140.0f);
   screen->_ResumeButton = &W::TextButton(
-      W::Widget(window, "ResumeButton", CENTRE, {260.0f, 80.0f}, {0.0f, 20.0f}), "Resume", "继续");
-  screen->_GoHomeButton =
-      &W::TextButton(W::Widget(window, "GoHomeButton", CENTRE, {180.0f, 72.0f}, {-110.0f, 130.0f}),
-                     "Home", "主页");
+      W::Widget(window, "ResumeButton", CENTRE, {260.0f, 80.0f}, {0.0f, 20.0f}), "pause.resume");
+  screen->_GoHomeButton = &W::TextButton(
+      W::Widget(window, "GoHomeButton", CENTRE, {180.0f, 72.0f}, {-110.0f, 130.0f}), "common.home");
   screen->_ReplayButton =
       &W::TextButton(W::Widget(window, "ReplayButton", CENTRE, {180.0f, 72.0f}, {110.0f, 130.0f}),
-                     "Replay", "重玩");
+                     "common.replay");
   screen->StaticBindUIComponents();
 }
 
 void buildRetry(engine::Node& root) {
   RetryUI* screen = nullptr;
   engine::Node& window = popup(root, screen);
-  W::Label(window, "Title", W::Localized("Continue?", "复活继续?"), 48, TOP_CENTRE, {540.0f, 70.0f},
-           {0.0f, 70.0f});
+  W::LocalizedLabel(W::Widget(window, "Title", TOP_CENTRE, {540.0f, 70.0f}, {0.0f, 70.0f}),
+                    "retry.title", 48);
   screen->_MoneyText = &moneyLine(window, 140.0f);
 
   engine::Button& byMoney = W::TextButton(
-      W::Widget(window, "RetryByMoneyButton", CENTRE, {250.0f, 110.0f}, {-135.0f, 30.0f}), "Coins",
-      "金币复活");
+      W::Widget(window, "RetryByMoneyButton", CENTRE, {250.0f, 110.0f}, {-135.0f, 30.0f}),
+      "retry.by_money");
   engine::Node& moneyButton = byMoney.GetNode();
   // The caption moves up to leave the lower half of the button to the price.
   engine::Node* caption = moneyButton.FindChild("Caption");
@@ -84,10 +84,9 @@ void buildRetry(engine::Node& root) {
       &W::Label(moneyButton, "PriceText", "0", 30, CENTRE, {200.0f, 40.0f}, {0.0f, 26.0f});
   screen->_AdsRetryButton = &W::TextButton(
       W::Widget(window, "RetryByAdsButton", CENTRE, {250.0f, 110.0f}, {135.0f, 30.0f}),
-      "Watch an ad", "看广告复活");
-  screen->_CloseButton =
-      &W::TextButton(W::Widget(window, "CloseButton", CENTRE, {220.0f, 64.0f}, {0.0f, 145.0f}),
-                     "No, thanks", "放弃");
+      "retry.by_ads");
+  screen->_CloseButton = &W::TextButton(
+      W::Widget(window, "CloseButton", CENTRE, {220.0f, 64.0f}, {0.0f, 145.0f}), "retry.give_up");
   screen->StaticBindUIComponents();
 }
 

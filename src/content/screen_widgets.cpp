@@ -11,7 +11,6 @@
 #include "engine/ui/ui_image.h"
 #include "services/localization/texts.h"
 #include "services/localization/vek_auto_localization_text.h"
-#include "services/settings/game_configs.h"
 
 namespace {
 
@@ -20,10 +19,6 @@ constexpr const char* POPUP_ANIMATION = "animation/screen_popup.json";
 constexpr engine::Color BACKDROP{0.0f, 0.0f, 0.0f, 0.55f};
 
 }  // namespace
-
-std::string ScreenWidgets::Localized(const char* english, const char* chinese) {
-  return GameConfigs::Language() == LanguageEnum::CHINESE ? chinese : english;
-}
 
 engine::Node& ScreenWidgets::Widget(engine::Node& parent, const char* name, engine::Vec2 anchor,
                                     engine::Vec2 size, engine::Vec2 position, engine::Vec2 pivot) {
@@ -89,22 +84,6 @@ engine::Button& ScreenWidgets::TextButton(engine::Node& node, std::string_view k
   auto& button = node.AddComponent<engine::Button>();
   button.SetSpriteState({BUTTON_HIGHLIGHTED_SPRITE, BUTTON_PRESSED_SPRITE, BUTTON_DISABLED_SPRITE});
   LocalizedLabel(Stretched(node, "Caption"), key, fontSize, INK);
-  return button;
-}
-
-engine::Text& ScreenWidgets::LocalizedLabel(engine::Node& node, const char* english,
-                                            const char* chinese, int fontSize,
-                                            engine::Color color) {
-  return Label(node, Localized(english, chinese), fontSize, color);
-}
-
-engine::Button& ScreenWidgets::TextButton(engine::Node& node, const char* english,
-                                          const char* chinese, int fontSize) {
-  auto& image = node.AddComponent<engine::UIImage>(BUTTON_NORMAL_SPRITE);
-  image.SetSliced(true);
-  auto& button = node.AddComponent<engine::Button>();
-  button.SetSpriteState({BUTTON_HIGHLIGHTED_SPRITE, BUTTON_PRESSED_SPRITE, BUTTON_DISABLED_SPRITE});
-  LocalizedLabel(Stretched(node, "Caption"), english, chinese, fontSize, INK);
   return button;
 }
 

@@ -14,7 +14,7 @@ class UIImage;
 }  // namespace engine
 
 // Building blocks of the meta-game screens' layouts, on the 1136 x 640 reference canvas: panels
-// and buttons from the ui atlas, labels in the display language.
+// and buttons from the ui atlas, labels with the texts of keys in the display language.
 class ScreenWidgets {
  public:
   // The ui atlas's sprites.
@@ -28,9 +28,6 @@ class ScreenWidgets {
   // For labels on gold marks.
   static constexpr engine::Color DARK_INK{0.16f, 0.12f, 0.10f, 1.0f};
   static constexpr engine::Color GOLD{1.0f, 0.82f, 0.25f, 1.0f};
-
-  // The text of the display language: Chinese when it is Chinese, else English.
-  static std::string Localized(const char* english, const char* chinese);
 
   // A node laid out in its parent's rectangle: anchored at one point, pivot, size, and the
   // pivot's offset from the anchor (reference pixels, y down).
@@ -62,13 +59,6 @@ class ScreenWidgets {
   // A button of the ui atlas (normal, highlighted, pressed and disabled looks) with the text of
   // a key as its caption.
   static engine::Button& TextButton(engine::Node& node, std::string_view key, int fontSize = 30);
-  // A label in the display language that follows later changes of the language.
-  static engine::Text& LocalizedLabel(engine::Node& node, const char* english, const char* chinese,
-                                      int fontSize, engine::Color color = INK);
-  // A button of the ui atlas (normal, highlighted, pressed and disabled looks) with a caption in
-  // the display language.
-  static engine::Button& TextButton(engine::Node& node, const char* english, const char* chinese,
-                                    int fontSize = 30);
 
   // Makes node a pop-up screen: its own canvas in front of the home menu, a dimmed backdrop
   // that keeps touches from the screens behind, and a window that fades and scales in and out

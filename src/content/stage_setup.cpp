@@ -12,20 +12,23 @@
 namespace {
 
 constexpr const char* PLATFORM_TILE_SPRITE = "platform_tile";
+// Snow-capped ice: the winter rows read as winter, not as the green rows tinted blue.
+constexpr const char* WINTER_TILE_SPRITE = "platform_tile_winter";
 
 // What a set-up is made of besides its level file, levels/stage_<index>.
 struct SetupParts {
   engine::Template (*theme)();
   engine::Template (*secretPath)();
+  const char* tileSprite;
   // The platform tiles take the light of their theme.
   engine::Color tileTint;
 };
 
 constexpr SetupParts SETUP_PARTS[STAGE_SETUP_COUNT] = {
-    {MakeTheme0, MakeSecretPath0, {}},
-    {MakeTheme1, MakeSecretPath1, {1.0f, 0.82f, 0.62f, 1.0f}},
-    {MakeTheme2, MakeSecretPath2, {0.48f, 0.54f, 0.78f, 1.0f}},
-    {MakeTheme3, MakeSecretPath3, {0.68f, 0.80f, 1.0f, 1.0f}},
+    {MakeTheme0, MakeSecretPath0, PLATFORM_TILE_SPRITE, {}},
+    {MakeTheme1, MakeSecretPath1, PLATFORM_TILE_SPRITE, {1.0f, 0.82f, 0.62f, 1.0f}},
+    {MakeTheme2, MakeSecretPath2, PLATFORM_TILE_SPRITE, {0.48f, 0.54f, 0.78f, 1.0f}},
+    {MakeTheme3, MakeSecretPath3, WINTER_TILE_SPRITE, {}},
 };
 
 }  // namespace
@@ -44,7 +47,7 @@ bool MakeStageSetups(std::vector<StageSetupTemplates>& setups, std::string& erro
     const SetupParts& parts = SETUP_PARTS[index];
     made.push_back({parts.theme(),
                     MakeLevelTemplate(fmt::format("Level{}", index), std::move(layout), grid,
-                                      PLATFORM_TILE_SPRITE, parts.tileTint),
+                                      parts.tileSprite, parts.tileTint),
                     parts.secretPath()});
   }
   setups = std::move(made);

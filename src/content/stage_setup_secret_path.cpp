@@ -9,6 +9,7 @@
 #include "engine/core/node.h"
 #include "engine/core/sprite_renderer.h"
 #include "engine/physics/box_collider2d.h"
+#include "services/quality/manual_renderer_queue.h"
 #include "world/level/secret_path.h"
 #include "world/level/secret_path_trigger.h"
 #include "world/level/secret_space_trigger.h"
@@ -54,6 +55,8 @@ engine::Template makeSecretPath(std::string name, Corner corner,
             engine::Node& cover = space.CreateChild("Cover");
             auto& coverSprite = cover.AddComponent<engine::SpriteRenderer>("secret_cover");
             coverSprite.SetSortingOrder(DrawOrder::SECRET_COVER);
+            // In front of every world sprite, whatever its order: nobody inside shows through.
+            cover.AddComponent<ManualRendererQueue>()._RenderQueue = RENDER_QUEUE::OVERLAY;
             path._PathCover = &coverSprite;
 
             // Closed: a wall on the space's inner side keeps the hero out along the ground.

@@ -7,11 +7,13 @@
 #include "actors/foot.h"
 #include "content/collision_layers.h"
 #include "content/draw_order.h"
+#include "content/scene_materials.h"
 #include "content/stage_setup_sky.h"
 #include "engine/core/color.h"
 #include "engine/core/node.h"
 #include "engine/core/sprite_renderer.h"
 #include "engine/physics/box_collider2d.h"
+#include "services/quality/quality_manager.h"
 #include "world/level/boundary_zone.h"
 #include "world/scenery/cloud.h"
 #include "world/scenery/scene_auto_order.h"
@@ -57,6 +59,7 @@ struct ThemeLook {
   engine::Color cloudTint = UNTINTED;
   std::span<const DecorationArt> decorations{};
   std::span<const DriftArt> drifts{};
+  const char* groundSprite = "ground_tile";
   engine::Color groundTint = UNTINTED;
   // Without one the scene's own sky stays.
   std::optional<engine::Color> sky{};
@@ -125,8 +128,8 @@ constexpr DecorationArt NIGHT_DECORATIONS[] = {
     {"deco_flower", 2.0f, 4.5f, {0.60f, 0.55f, 0.85f, 1.0f}},
 };
 
-// Set-up 3, winter: snowy mountains twice over and frosted trees under a pale sky, snow drifts
-// along the ground, frosted bushes and rocks, no flowers.
+// Set-up 3, winter: snowy mountains twice over and frosted trees under a pale sky, deep snow and
+// drifts along the ground, frosted bushes and rocks, no flowers.
 constexpr engine::Color WINTER_SKY{0.78f, 0.86f, 0.95f, 1.0f};
 constexpr engine::Color FROST{0.80f, 0.88f, 1.0f, 1.0f};
 constexpr LayerArt WINTER_LAYERS[] = {
@@ -150,7 +153,6 @@ constexpr DriftArt WINTER_DRIFTS[] = {
     {"cloud_0", -4.6f}, {"cloud_1", -2.9f}, {"cloud_0", -1.2f}, {"cloud_1", 0.5f},
     {"cloud_0", 2.0f},  {"cloud_1", 3.5f},  {"cloud_0", 5.2f},
 };
-constexpr engine::Color FROZEN_EARTH{0.72f, 0.78f, 0.92f, 1.0f};
 
 engine::Node& sprite(engine::Node& parent, const std::string& name, const std::string& art,
                      engine::Vec3 localPosition, int sortingOrder, engine::Color tint) {
@@ -177,7 +179,7 @@ void addBoundaryZone(engine::Node& root, const std::string& name, float side) {
   zone.AddComponent<BoundaryZone>();
 }
 
-void addGround(engine::Node& root, engine::Color tint) {
+void addGround(engine::Node& root, const char* art, engine::Color tint) {
   constexpr float GROUND_THICKNESS = 0.5f;
   constexpr int GROUND_TILES = 12;
   engine::Node& ground = root.CreateChild("Ground");
@@ -189,8 +191,7 @@ void addGround(engine::Node& root, engine::Color tint) {
   // view below it on the tallest screens.
   for (int i = 0; i < GROUND_TILES; ++i) {
     const float x = static_cast<float>(i) + 0.5f - static_cast<float>(GROUND_TILES) * 0.5f;
-    sprite(ground, "Tile", "ground_tile", {x, GROUND_THICKNESS * 0.5f, 0.0f}, DrawOrder::GROUND,
-           tint);
+    sprite(ground, "Tile", art, {x, GROUND_THICKNESS * 0.5f, 0.0f}, DrawOrder::GROUND, tint);
   }
 }
 
@@ -202,8 +203,15 @@ engine::Template makeTheme(const ThemeLook& look) {
             for (const LayerArt& layer : look.layers) {
               engine::Node& node =
                   sprite(root, layer.name, layer.sprite, {0.0f, layer.y, 0.0f}, order, layer.tint);
+              node.GetComponent<engine::SpriteRenderer>()->SetSharedMaterial(
+                  SceneMaterials::Backdrop());
               order += 10;
               stage._Layers.emplace_back(&node);
+            }
+            // Low quality draws the far and the near layer only: the middle ones cover the whole
+            // view a second time for little depth.
+            for (std::size_t i = 1; i + 1 < stage._Layers.size(); ++i) {
+              QualityManager::AddSceneObject(*stage._Layers[i], QualityLevel::LOW);
             }
             // The clouds drift among the far layer and move with it.
             engine::Node& far = *stage._Layers.front();
@@ -212,6 +220,8 @@ engine::Template makeTheme(const ThemeLook& look) {
               engine::Node& node = sprite(far, "Cloud", cloud.sprite,
                                           {cloud.position.x, cloud.position.y - farY, 0.0f},
                                           DrawOrder::LAYER_BASE + 5, look.cloudTint);
+              node.GetComponent<engine::SpriteRenderer>()->SetSharedMaterial(
+                  SceneMaterials::Backdrop());
               node.AddComponent<Cloud>();
             }
             for (const DecorationArt& decoration : look.decorations) {
@@ -225,10 +235,12 @@ engine::Template makeTheme(const ThemeLook& look) {
               node.AddComponent<SceneAutoOrder>();
             }
             for (const DriftArt& drift : look.drifts) {
-              sprite(root, "Drift", drift.sprite, {drift.x, StageGeometry::GROUND_Y, 0.0f},
-                     DrawOrder::SNOW_DRIFT, UNTINTED);
+              QualityManager::AddSceneObject(
+                  sprite(root, "Drift", drift.sprite, {drift.x, StageGeometry::GROUND_Y, 0.0f},
+                         DrawOrder::SNOW_DRIFT, UNTINTED),
+                  QualityLevel::LOW);
             }
-            addGround(root, look.groundTint);
+            addGround(root, look.groundSprite, look.groundTint);
             addBoundaryZone(root, "LeftEdge", -1.0f);
             addBoundaryZone(root, "RightEdge", 1.0f);
           }};
@@ -269,6 +281,6 @@ engine::Template MakeTheme3() {
                     .clouds = WINTER_CLOUDS,
                     .decorations = WINTER_DECORATIONS,
                     .drifts = WINTER_DRIFTS,
-                    .groundTint = FROZEN_EARTH,
+                    .groundSprite = "ground_tile_winter",
                     .sky = WINTER_SKY});
 }

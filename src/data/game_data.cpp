@@ -77,6 +77,13 @@ void GameData::ResetInventory() {
   SaveHistory(true);
 }
 
+void GameData::saveAll() {
+  saveBestRecord(false);
+  SaveInventory(false);
+  SaveHistory(false);
+  Save();
+}
+
 void GameData::saveBestRecord(bool saveToDisk) {
   _prefs.SetInt(KEY_BESTSCORE, _bestScore);
   if (saveToDisk) Save();

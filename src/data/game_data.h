@@ -57,6 +57,9 @@ class GameData {
   void SaveLevel(bool saveToDisk);
   void SaveHistory(bool saveToDisk);
   void SaveInventory(bool saveToDisk);
+  // The best score, the inventory and the history without a flush each, then one flush (the stage
+  // list is not part of it). The game writes it as the player quits.
+  void saveAll();
   // Flushes the stored preferences.
   void Save();
   // A new inventory (a random first hero) saved without flush, a zeroed history with a flush.

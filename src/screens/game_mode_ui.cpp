@@ -12,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "services/localization/texts.h"
 #include "ui/ui_utils.h"
 
 namespace {
@@ -42,6 +43,10 @@ std::int32_t GameModeUI::NeededScore(std::int32_t stageId) {
   }
 }
 
+std::string GameModeUI::StageNameKey(std::int32_t stageId) {
+  return fmt::format("stage.{}", stageId);
+}
+
 void GameModeUI::BindUIComponents() {
   UIBase::BindUIComponents();
   bindCloseButton(_CloseButton.Get(), SoundEnum::UI_DEFAULT_CLICK_01);
@@ -64,7 +69,10 @@ void GameModeUI::UpdateData() {
     const bool lockable = item.StageId % 2 != 0 && item.StageId <= LAST_LOCKABLE_STAGE;
     if (!lockable) continue;
     const std::int32_t needed = NeededScore(item.StageId);
-    if (engine::Text* unlock = item.UnlockText.Get()) unlock->SetText(fmt::format("{}", needed));
+    if (engine::Text* unlock = item.UnlockText.Get()) {
+      unlock->SetText(Texts::Format("stage_select.unlock_need", needed,
+                                    Texts::Get(StageNameKey(item.StageId - 1))));
+    }
     const bool locked = bestScoreOf(account, item.StageId - 1) < needed;
     setShown(item.UnlockText.Get(), locked);
     if (engine::Button* button = item.StageButton.Get()) button->SetInteractable(!locked);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -34,6 +35,8 @@ class GameModeUI : public UIBase {
 
   // The best score stage id - 1 needs for this stage to open; 0 when always open.
   static std::int32_t NeededScore(std::int32_t stageId);
+  // The key of a stage's name in the texts, "stage.<id>".
+  static std::string StageNameKey(std::int32_t stageId);
 
   void BindUIComponents() override;
   // Shows every stage's best score and locks the hard stages not yet earned.

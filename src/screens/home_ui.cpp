@@ -1,7 +1,5 @@
 #include "screens/home_ui.h"
 
-#include <fmt/format.h>
-
 #include "bus/component_extension.h"
 #include "bus/event_names.h"
 #include "bus/vek_control_center.h"
@@ -9,6 +7,7 @@
 #include "engine/device/device.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "services/localization/texts.h"
 #include "services/replay/apple_game_center.h"
 #include "services/replay/replay_service.h"
 #include "services/settings/game_configs.h"
@@ -58,8 +57,7 @@ void HomeUI::BindUIComponents() {
 void HomeUI::UpdateData() {
   UIBase::UpdateData();
   if (engine::Text* version = _VersionText.Get()) {
-    version->SetText(
-        fmt::format(fmt::runtime(VERSION_FORMAT), engine::Device::ApplicationVersion()));
+    version->SetText(Texts::Format(VERSION_KEY, engine::Device::ApplicationVersion()));
   }
   if (ToggleButton* sound = _SoundButton.Get()) sound->SetIsOn(GameConfigs::EnableSound());
   hide(_GameCenterButton.Get());

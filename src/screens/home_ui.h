@@ -16,7 +16,8 @@ class ToggleButton;
 class HomeUI : public UIBase {
  public:
   static constexpr std::string_view UI_TYPE = "UI_HOME";
-  static constexpr std::string_view VERSION_FORMAT = "version:{0}";
+  // The key of the version label's text; {0} is the application's version.
+  static constexpr std::string_view VERSION_KEY = "home.version";
 
   // Found by StaticBindUIComponents.
   engine::Handle<engine::Button> _PlayButton;

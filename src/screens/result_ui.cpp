@@ -15,9 +15,10 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "play/game_counter.h"
-#include "screens/tools.h"
 #include "services/adverts/ads_manager.h"
+#include "services/localization/texts.h"
 #include "services/replay/replay_service.h"
+#include "tools/tools.h"
 #include "ui/ui_utils.h"
 
 namespace {
@@ -38,7 +39,7 @@ std::int32_t gameScore() {
 }
 
 std::string coinReward(std::int64_t coins) {
-  return fmt::format(fmt::runtime(ResultUI::COIN_REWARD_FORMAT), coins);
+  return Texts::Format(ResultUI::COIN_REWARD_KEY, coins);
 }
 
 // The video advert if one is ready, else the interstitial if one is.

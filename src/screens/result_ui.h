@@ -21,8 +21,8 @@ class UIImage;
 class ResultUI : public UIBase {
  public:
   static constexpr std::string_view UI_TYPE = "UI_RESULT";
-  // The reward label; {0} is the coins paid.
-  static constexpr std::string_view COIN_REWARD_FORMAT = "+{0} Coins";
+  // The key of the reward label's text; {0} is the coins paid.
+  static constexpr std::string_view COIN_REWARD_KEY = "result.coin_reward";
   // The cover sprite made of the captured frame.
   static constexpr std::string_view COVER_SPRITE = "result_playback_cover";
   static constexpr float COVER_PIXELS_PER_UNIT = 10.0f;

@@ -9,6 +9,7 @@
 
 #include "engine/core/log.h"
 #include "tools/io_tools.h"
+#include "tools/tile_layer_data.h"
 
 namespace {
 
@@ -103,28 +104,15 @@ std::vector<TiledProperty> ReadProperties(const json& owner, std::string_view wh
   return properties;
 }
 
-std::vector<int32_t> ReadTileData(const json& layer, std::string_view where) {
-  const std::string encoding = ReadText(layer, "encoding", where);
-  if (!encoding.empty() && encoding != "csv")
-    throw MapError(fmt::format(
-        "{} is stored as {}; save the map with the tile layer format \"CSV\"", where, encoding));
-  const std::string compression = ReadText(layer, "compression", where);
-  if (!compression.empty())
-    throw MapError(
-        fmt::format("{} is {}-compressed; save the map with the tile layer format \"CSV\"", where,
-                    compression));
-  if (layer.contains("chunks"))
-    throw MapError(
-        fmt::format("{} is split into chunks (an infinite map); make the map finite", where));
+// Where a map's tile layers get a form this reader takes.
+constexpr std::string_view LAYER_FORMAT_SETTING =
+    "in Tiled set Map > Map Properties > Tile Layer Format to CSV or to Base64 (uncompressed, "
+    "zlib or gzip compressed)";
 
+std::vector<int32_t> ReadCsvCells(const json& cells, std::string_view where) {
   std::vector<int32_t> data;
-  const auto found = layer.find("data");
-  if (found == layer.end() || found->is_null()) return data;
-  if (!found->is_array())
-    throw MapError(
-        fmt::format("\"data\" of {} is {}, not a list of tile ids", where, KindOf(*found)));
-  data.reserve(found->size());
-  for (const json& cell : *found) {
+  data.reserve(cells.size());
+  for (const json& cell : cells) {
     if (!cell.is_number_integer() || (!cell.is_number_unsigned() && cell.get<int64_t>() < 0) ||
         cell.get<uint64_t>() > std::numeric_limits<uint32_t>::max())
       throw MapError(
@@ -132,6 +120,48 @@ std::vector<int32_t> ReadTileData(const json& layer, std::string_view where) {
     data.push_back(static_cast<int32_t>(cell.get<uint64_t>() & ~TILE_FLAG_BITS));
   }
   return data;
+}
+
+std::vector<int32_t> ReadBase64Cells(const json& text, std::string_view compression, int64_t cells,
+                                     std::string_view where) {
+  if (!text.is_string())
+    throw MapError(fmt::format("\"data\" of {} is {}, not Base64 text", where, KindOf(text)));
+  if (cells < 0) throw MapError(fmt::format("{} has a negative size", where));
+  std::string error;
+  const auto ids = TileLayerData::Decode(text.get<std::string>(), compression,
+                                         static_cast<std::size_t>(cells), error);
+  if (!ids) throw MapError(fmt::format("the Base64 data of {} {}", where, error));
+  std::vector<int32_t> data;
+  data.reserve(ids->size());
+  for (uint32_t id : *ids) data.push_back(static_cast<int32_t>(id & ~TILE_FLAG_BITS));
+  return data;
+}
+
+// The layer's cells: a list of ids (CSV) or Base64 text, raw or zlib or gzip compressed. `cells`
+// is the number its size needs.
+std::vector<int32_t> ReadTileData(const json& layer, int64_t cells, std::string_view where) {
+  const std::string encoding = ReadText(layer, "encoding", where);
+  if (!encoding.empty() && encoding != "csv" && encoding != "base64")
+    throw MapError(
+        fmt::format("{} is stored as \"{}\"; {}", where, encoding, LAYER_FORMAT_SETTING));
+  const std::string compression = ReadText(layer, "compression", where);
+  if (!compression.empty() && encoding != "base64")
+    throw MapError(fmt::format("{} is {}-compressed but not stored as Base64; {}", where,
+                               compression, LAYER_FORMAT_SETTING));
+  if (compression == "zstd")
+    throw MapError(fmt::format("{} is zstd-compressed, which this game cannot read; {}", where,
+                               LAYER_FORMAT_SETTING));
+  if (layer.contains("chunks"))
+    throw MapError(
+        fmt::format("{} is split into chunks (an infinite map); make the map finite", where));
+
+  const auto found = layer.find("data");
+  if (found == layer.end() || found->is_null()) return {};
+  if (encoding == "base64") return ReadBase64Cells(*found, compression, cells, where);
+  if (!found->is_array())
+    throw MapError(
+        fmt::format("\"data\" of {} is {}, not a list of tile ids", where, KindOf(*found)));
+  return ReadCsvCells(*found, where);
 }
 
 TiledLayer ReadLayer(const json& entry, size_t index) {
@@ -148,7 +178,7 @@ TiledLayer ReadLayer(const json& entry, size_t index) {
   layer.x = ReadInt(entry, "x", 0, where);
   layer.y = ReadInt(entry, "y", 0, where);
   layer.properties = ReadProperties(entry, where);
-  layer.data = ReadTileData(entry, where);
+  layer.data = ReadTileData(entry, static_cast<int64_t>(layer.width) * layer.height, where);
   if (layer.type == "tilelayer" &&
       static_cast<int64_t>(layer.data.size()) != static_cast<int64_t>(layer.width) * layer.height)
     throw MapError(fmt::format("{} has {} cells, but its size {} x {} needs {}", where,

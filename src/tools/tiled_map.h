@@ -12,7 +12,8 @@
 #include "tools/tiled_set.h"
 
 // A map saved by the Tiled map editor in its JSON format, with embedded tile sets and tile
-// layers in CSV form. Members the game does not use are ignored.
+// layers in CSV or Base64 form (uncompressed, zlib or gzip compressed; zstd is refused). Members
+// the game does not use are ignored.
 class TiledMap {
  public:
   int32_t height = 0;

@@ -15,8 +15,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "play/game_counter.h"
+#include "services/localization/texts.h"
 #include "services/replay/replay_service.h"
-#include "services/settings/game_configs.h"
 #include "ui/toggle_button.h"
 #include "ui/ui_events.h"
 #include "ui/ui_utils.h"
@@ -56,9 +56,8 @@ void GamePlayUI::UpdateData() {
     setNumber(_BossText, counter->BossKills());
     setNumber(_ShadowText, counter->ShadowKills());
   }
-  if (engine::Text* mark = _RecordText.Get()) {
-    mark->SetText(GameConfigs::Language() == LanguageEnum::CHINESE ? "录像中, 请微笑 ..." : "REC");
-  }
+  // The mark speaks the device's language, whatever language the game is shown in.
+  if (engine::Text* mark = _RecordText.Get()) mark->SetText(Texts::ForDevice(RECORDING_MARK_KEY));
 }
 
 void GamePlayUI::StaticBindUIComponents() {

@@ -27,6 +27,8 @@ class GamePlayUI : public UIBase {
   static constexpr std::string_view ANI_STATE_RESUME = "Resume";
   // Seconds the recording mark stays shown, then hidden, while it blinks.
   static constexpr float RECORD_BLINK_INTERVAL = 1.0f;
+  // The recording mark's text, in the device's system language.
+  static constexpr std::string_view RECORDING_MARK_KEY = "hud.recording";
 
   // The manual recording, as the record toggle has set it.
   enum class RECORDING_STATE : std::int32_t { NONE = 0, BEGIN = 1, PAUSE = 2, DONE = 3 };

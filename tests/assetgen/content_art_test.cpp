@@ -119,7 +119,7 @@ TEST_F(ContentArt, SpritesSitOnTheirNodesAndHaveTheirSize) {
       {"boss_fly", 0.5f, 1.0f, 1.5f},          {"minion_bat", 0.5f, 0.6f, 0.9f},
       {"minion_fire_trap", 0.03f, 0.8f, 1.0f}, {"minion_laser", 0.5f, 10.0f, 10.0f},
       {"minion_obstacle", 0.5f, 0.6f, 0.75f},  {"curse_slow", 0.5f, 0.5f, 0.7f},
-      {"skill_alert", 0.5f, 0.5f, 0.7f},       {"minion_patrol", 0.5f, 0.6f, 0.8f},
+      {"skill_alert", 0.5f, 0.5f, 0.7f},       {"minion_patrol", 0.5f, 0.6f, 0.85f},
   };
   for (const Case& c : cases) {
     const engine::SpriteInfo& info = Info(c.sprite);

@@ -24,6 +24,7 @@ TEST(StageArt, SpritesHaveTheSizeAndPivotTheStageLaysThemOutWith) {
       {"bg_hills", 1200, 0, 0.5f},
       {"bg_trees", 1200, 0, 0.5f},
       {"ground_tile", 100, 200, 1.0f},
+      {"ground_tile_winter", 100, 200, 1.0f},
       {"secret_wall", 20, 120, 0.5f},
       {"secret_cover", 140, 120, 0.5f},
       {"secret_door_open", 0, 120, 0.5f},
@@ -44,6 +45,11 @@ TEST(StageArt, SpritesHaveTheSizeAndPivotTheStageLaysThemOutWith) {
     }
     EXPECT_FLOAT_EQ(found->second["pivotY"].get<float>(), c.pivotY) << c.name;
   }
+  // The winter row's tile stands where the green one does: a unit wide, its top 20 px above its
+  // place, whatever hangs below it.
+  const nlohmann::json& winter = sprites.at("platform_tile_winter");
+  EXPECT_EQ(winter["w"].get<int>(), 100);
+  EXPECT_NEAR((1.0f - winter["pivotY"].get<float>()) * winter["h"].get<float>(), 20.0f, 0.01f);
 }
 
 }  // namespace

@@ -8,10 +8,15 @@
 #include "actors/hero_actor.h"
 #include "content/stage_setup.h"
 #include "engine/core/engine.h"
+#include "engine/core/material.h"
+#include "engine/core/node.h"
+#include "engine/core/sprite_renderer.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "play/data_config.h"
 #include "play/game_counter.h"
+#include "services/quality/quality_manager.h"
+#include "services/quality/render_queue.h"
 #include "world/level/platform_builder.h"
 #include "world/level/secret_path.h"
 #include "world/scenery/camera_control.h"
@@ -65,6 +70,41 @@ TEST_F(GameSceneTest, BuildsTheStageTheCameraThePadAndTheHero) {
   hero->GetNode().SetPosition({-5.0f, StageGeometry::GROUND_Y, 0.0f});
   Frames(3);
   EXPECT_NEAR(hero->GetNode().Position().x, 4.9f, 0.05f);
+}
+
+// Low quality leaves out the middle parallax layers; the layers draw behind every other world
+// sprite through their shared material, and the secret space's cover in front of all of them.
+TEST_F(GameSceneTest, LowQualityLeavesOutTheMiddleLayersAndTheQueuesHoldTheDrawOrder) {
+  auto& quality = engine.CreateNode("QualityManager").AddComponent<QualityManager>();
+  quality.SetCurrentQualityLevel(QualityLevel::LOW);
+  std::string error;
+  ASSERT_TRUE(RegisterGameScene(engine, error)) << error;
+  engine.LoadSceneAsync("Game");
+  Frames(10);
+  const StageControl* stage = engine.FindFirstActive<StageControl>();
+  ASSERT_NE(stage, nullptr);
+  const auto& layers = stage->_Layers;
+  ASSERT_GE(layers.size(), 3u);
+  auto shown = [&layers] {
+    std::string looks;
+    for (const auto& layer : layers) looks += layer->ActiveSelf() ? '+' : '-';
+    return looks;
+  };
+  EXPECT_EQ(shown(), "+" + std::string(layers.size() - 2, '-') + "+");
+  for (const auto& layer : layers) {
+    EXPECT_EQ(layer->GetComponent<engine::SpriteRenderer>()->RenderQueue(),
+              static_cast<int>(RENDER_QUEUE::BACKGROUND));
+  }
+  const auto* cover = engine.FindNode("Cover");
+  ASSERT_NE(cover, nullptr);
+  EXPECT_EQ(cover->GetComponent<engine::SpriteRenderer>()->RenderQueue(),
+            static_cast<int>(RENDER_QUEUE::OVERLAY));
+
+  // A level chosen for the launch replaces the start-up's at once.
+  QualityManager::SetChosenLevel(QualityLevel::HIGH);
+  EXPECT_EQ(shown(), std::string(layers.size(), '+'));
+  QualityManager::SetChosenLevel(QualityLevel::LOW);
+  EXPECT_EQ(shown(), "+" + std::string(layers.size() - 2, '-') + "+");
 }
 
 // The floors of the real stage count as ground: the hero lands with its jumps back and can climb

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -68,6 +69,31 @@ TEST_F(LevelFileTest, RunsOfFilledCellsArePiecesCountedFromTheBottomRow) {
                      std::to_string(piece.columns));
   }
   EXPECT_EQ(pieces, (std::vector<std::string>{"3:0+1", "3:3+2", "2:1+3", "1:0+5"}));
+}
+
+// A level Tiled saved with zlib-compressed Base64 layers reads as its CSV twin; zstd, which this
+// game cannot read, names the file and the setting that changes it.
+TEST_F(LevelFileTest, CompressedLevelsReadAndZstdOnesNameTheSettingToChange) {
+  const std::string layer =
+      R"({"type":"map","width":5,"height":3,"layers":[{"name":"00-terrain","type":"tilelayer",)"
+      R"("width":5,"height":3,"encoding":"base64","compression":")";
+  Write("packed.json", layer + R"(zlib","data":"eJxjZEAARihGZmPjwzAAAXAADA=="}]})");
+  Write("zstd.json", layer + R"(zstd","data":"KLUv/SA8YQAA"}]})");
+  LevelLayout packed;
+  LevelLayout plain;
+  std::string error;
+  ASSERT_TRUE(ReadLevelLayout("levels/packed", 3, packed, error)) << error;
+  Write("plain.json", Map({"#..##", ".###.", "#####"}, "00-terrain"));
+  ASSERT_TRUE(ReadLevelLayout("levels/plain", 3, plain, error)) << error;
+  EXPECT_EQ(packed.pieces.size(), plain.pieces.size());
+  for (std::size_t i = 0; i < std::min(packed.pieces.size(), plain.pieces.size()); ++i) {
+    EXPECT_EQ(packed.pieces[i].row, plain.pieces[i].row);
+    EXPECT_EQ(packed.pieces[i].firstColumn, plain.pieces[i].firstColumn);
+    EXPECT_EQ(packed.pieces[i].columns, plain.pieces[i].columns);
+  }
+  EXPECT_FALSE(ReadLevelLayout("levels/zstd", 3, packed, error));
+  EXPECT_NE(error.find("levels/zstd"), std::string::npos) << error;
+  EXPECT_NE(error.find("Map Properties > Tile Layer Format"), std::string::npos) << error;
 }
 
 // One line naming the file and what is wrong, and nothing read past what the file holds.

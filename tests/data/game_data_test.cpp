@@ -166,6 +166,23 @@ TEST_F(GameDataTest, StageRecordsAndTheBestScore) {
   EXPECT_EQ(disk.GetInt(GameData::KEY_BESTSCORE), 50) << "a new best score is flushed at once";
 }
 
+// Saving everything writes the best score, inventory and history to disk, never the stage list.
+TEST_F(GameDataTest, SavingAllFlushesAllButTheStageList) {
+  GameData& data = launch();
+  const std::string storedLevels = onDisk(GameData::KEY_LEVELSCORE);
+  data.SetBestScore(70);
+  data.Inventory().AddMoney(12);
+  data.History().AddShadowKills(3'000'000'000LL);
+  data.UpdateLevelData(4, {4, 70});
+  data.saveAll();
+  EXPECT_EQ(onDisk(GameData::KEY_LEVELSCORE), storedLevels);
+  GameData& later = relaunch();
+  EXPECT_EQ(later.BestScore(), 70);
+  EXPECT_EQ(later.Inventory().Money, 12);
+  EXPECT_EQ(later.History().ShadowKills, 3'000'000'000LL);
+  EXPECT_EQ(later.GetLevel(4).BestScore, 0);
+}
+
 TEST_F(GameDataTest, ResettingGivesANewHeroAndZeroHistory) {
   GameData& data = launch();
   data.Inventory().AddMoney(5);

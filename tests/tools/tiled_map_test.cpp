@@ -108,13 +108,22 @@ TEST_F(TiledMapTest, AnOldTiledFileWithNumberVersionAndPropertyObjectLoads) {
   EXPECT_FALSE(map->TileIdToIndex(5, index));
 }
 
+TEST_F(TiledMapTest, AFileTiledSavedWithBase64LayersLoads) {
+  std::optional<TiledMap> map = TiledMap::FromFile("base64_layer");
+  ASSERT_TRUE(map.has_value());
+  ASSERT_NE(map->GetLayer(TiledLayer::NAME_TERRAIN), nullptr);
+  EXPECT_EQ(map->GetLayer(TiledLayer::NAME_TERRAIN)->data,
+            (std::vector<int32_t>{1, 1, 0, 0, 2, 2}));
+}
+
 TEST_F(TiledMapTest, UnreadableFilesAreClearErrorsNamingTheFile) {
   struct Case {
     const char* file;
     const char* reason;
   };
   for (const Case& c : std::vector<Case>{
-           {"base64_layer", "stored as base64; save the map with the tile layer format \"CSV\""},
+           {"zstd_layer", "zstd-compressed"},
+           {"zstd_layer", "Map > Map Properties > Tile Layer Format"},
            {"malformed", "is not valid JSON"},
            {"empty", "Possible empty file: empty"},
            {"no_such_level", "Can't load file: no_such_level"},
@@ -130,6 +139,32 @@ TEST_F(TiledMapTest, UnreadableFilesAreClearErrorsNamingTheFile) {
   }
 }
 
+// Tiled's tile layer formats all give the same cells, flip flags cleared.
+TEST(TiledMapJsonTest, TileLayersReadAlikeFromCsvAndBase64RawZlibOrGzip) {
+  struct Case {
+    const char* form;
+    const char* members;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"CSV", R"("data":[1,2,2147483651,0,5,6])"},
+           {"Base64", R"("data":"AQAAAAIAAAADAACAAAAAAAUAAAAGAAAA","encoding":"base64")"},
+           {"Base64, empty compression",
+            R"("data":"AQAAAAIAAAADAACAAAAAAAUAAAAGAAAA","encoding":"base64","compression":"")"},
+           {"zlib", R"("data":"eJxjZGBgYAJiZgaGBiDFwArEbEAMAAdIAJI=","encoding":"base64",
+                       "compression":"zlib")"},
+           {"gzip", R"("data":"H4sIAAAAAAACA2NkYGBgAmJmBoYGIMXACsRsQAwA1hkDDBgAAAA=",
+                       "encoding":"base64","compression":"gzip")"},
+       }) {
+    const std::string json =
+        std::string(R"({"layers":[{"name":"00-terrain","type":"tilelayer","width":3,"height":2,)") +
+        c.members + "}]}";
+    std::string error;
+    const std::optional<TiledMap> map = TiledMap::FromJson(json, error);
+    ASSERT_TRUE(map.has_value()) << c.form << ": " << error;
+    EXPECT_EQ(map->layers[0].data, (std::vector<int32_t>{1, 2, 3, 0, 5, 6})) << c.form;
+  }
+}
+
 TEST(TiledMapJsonTest, MapsThisReaderCannotUseAreRefusedWithTheReason) {
   struct Case {
     const char* json;
@@ -137,11 +172,44 @@ TEST(TiledMapJsonTest, MapsThisReaderCannotUseAreRefusedWithTheReason) {
   };
   for (const Case& c : std::vector<Case>{
            {R"({"layers":[{"name":"00-terrain","type":"tilelayer","width":1,"height":1,
-                "data":"eJxjZAAAAAQAAg==","encoding":"base64","compression":"zlib"}]})",
-            "stored as base64"},
-           {R"({"layers":[{"name":"00-terrain","type":"tilelayer","width":1,"height":1,
                 "data":[1],"compression":"gzip"}]})",
-            "is gzip-compressed"},
+            "is gzip-compressed but not stored as Base64"},
+           {R"({"layers":[{"name":"00-terrain","width":1,"height":1,"data":"AQAAAA==",
+                "encoding":"base64","compression":"zstd"}]})",
+            "zstd-compressed, which this game cannot read; in Tiled set Map > Map Properties > "
+            "Tile Layer Format to CSV"},
+           {R"({"layers":[{"name":"00-terrain","width":1,"height":1,"data":"AQAAAA==",
+                "encoding":"base64","compression":"lz4"}]})",
+            "compressed with \"lz4\""},
+           {R"({"layers":[{"name":"00-terrain","width":1,"height":1,"data":"AQ@AAA==",
+                "encoding":"base64"}]})",
+            "the Base64 data of layer \"00-terrain\" is not valid Base64"},
+           {R"({"layers":[{"name":"00-terrain","width":1,"height":1,"data":"AQAAAA=A",
+                "encoding":"base64"}]})",
+            "is not valid Base64"},
+           {R"({"layers":[{"name":"00-terrain","width":1,"height":1,"data":"AQAAAAIAAAA=",
+                "encoding":"base64"}]})",
+            "holds 2 tile ids, but its size needs 1"},
+           {R"({"layers":[{"name":"00-terrain","width":1,"height":1,"data":"AQA=",
+                "encoding":"base64"}]})",
+            "holds 2 bytes, not whole 4-byte tile ids"},
+           {R"({"layers":[{"name":"00-terrain","width":3,"height":2,
+                "data":"eJxjZGBgYAJiZgaGBiDFwArEbEAM","encoding":"base64","compression":"zlib"}]})",
+            "holds damaged zlib data"},
+           {R"({"layers":[{"name":"00-terrain","width":3,"height":2,
+                "data":"eJxjYGBgYARiJiBmBmIWIGYFYjYgZgdiAAFwAB0=","encoding":"base64",
+                "compression":"zlib"}]})",
+            "holds more than the 6 tile ids its size needs"},
+           {R"({"layers":[{"name":"00-terrain","width":3,"height":2,
+                "data":"eJxjZGBgYAJiZgaGBiDFwArEbEAMAAdIAJI=","encoding":"base64",
+                "compression":"gzip"}]})",
+            "holds damaged gzip data"},
+           {R"({"layers":[{"name":"00-terrain","width":65536,"height":65536,"data":"",
+                "encoding":"base64","compression":"zlib"}]})",
+            "more than the 16777216 a layer may hold"},
+           {R"({"layers":[{"name":"00-terrain","width":1,"height":1,"data":[1],
+                "encoding":"base64"}]})",
+            "\"data\" of layer \"00-terrain\" is an array, not Base64 text"},
            {R"({"layers":[{"name":"00-terrain","type":"tilelayer","data":"AQAAAA=="}]})",
             "\"data\" of layer \"00-terrain\" is a string"},
            {R"({"layers":[{"name":"00-terrain","type":"tilelayer","width":2,"height":2,

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <limits>
-#include <string>
 #include <string_view>
 
 #include "engine/ads/ads_sdk.h"
@@ -42,37 +41,34 @@ Rect CardLine(float top, float height) {
   return {card.x, card.y + top, card.width, height};
 }
 
-void DrawCard(RenderContext& context, double closeCountdown) {
+void DrawCard(RenderContext& context, const AdsOverlayTexts& texts, double closeCountdown) {
   context.DrawRect({0.0f, 0.0f, REFERENCE_WIDTH, REFERENCE_HEIGHT}, DIM);
   DrawPanel(context, "panel", AdsOverlay::CARD_RECT, CARD);
   const Rect& card = AdsOverlay::CARD_RECT;
-  context.DrawText("AD 广告", 16.0f, {card.x + 20.0f, card.y + 14.0f, 120.0f, 24.0f},
+  context.DrawText(texts.adMark, 16.0f, {card.x + 20.0f, card.y + 14.0f, 120.0f, 24.0f},
                    TextAnchor::UPPER_LEFT, FAINT_INK);
-  context.DrawText("Drellin", 64.0f, CardLine(36.0f, 84.0f), TextAnchor::MIDDLE_CENTER, TITLE_INK);
-  context.DrawText("Play the new heroes from the hero shop!", 24.0f, CardLine(138.0f, 40.0f),
-                   TextAnchor::MIDDLE_CENTER, INK);
-  context.DrawText("英雄商店上新啦，快来试玩新英雄！", 24.0f, CardLine(182.0f, 40.0f),
-                   TextAnchor::MIDDLE_CENTER, INK);
+  context.DrawText(texts.title, 64.0f, CardLine(36.0f, 84.0f), TextAnchor::MIDDLE_CENTER,
+                   TITLE_INK);
+  context.DrawText(texts.line, 24.0f, CardLine(160.0f, 40.0f), TextAnchor::MIDDLE_CENTER, INK);
   const Rect& button = AdsOverlay::CLOSE_BUTTON_RECT;
   if (closeCountdown > 0.0) {
     const int seconds = static_cast<int>(std::ceil(closeCountdown));
-    context.DrawText("Close in " + std::to_string(seconds), 26.0f, button,
-                     TextAnchor::MIDDLE_CENTER, FAINT_INK);
+    if (texts.closeIn) {
+      context.DrawText(texts.closeIn(seconds), 26.0f, button, TextAnchor::MIDDLE_CENTER, FAINT_INK);
+    }
   } else {
     DrawPanel(context, "button_normal", button, CLOSE_BUTTON);
-    context.DrawText("× Close 关闭", 28.0f, button, TextAnchor::MIDDLE_CENTER, INK);
+    context.DrawText(texts.close, 28.0f, button, TextAnchor::MIDDLE_CENTER, INK);
   }
 }
 
-void DrawBanner(RenderContext& context, const Rect& strip) {
+void DrawBanner(RenderContext& context, const AdsOverlayTexts& texts, const Rect& strip) {
   DrawPanel(context, "panel", strip, BANNER);
   const float half = strip.height * 0.5f;
-  context.DrawText("Drellin: new heroes in the hero shop!", 24.0f,
-                   {strip.x, strip.y + 6.0f, strip.width, half - 6.0f}, TextAnchor::MIDDLE_CENTER,
-                   TITLE_INK);
-  context.DrawText("英雄商店上新啦，快来玩！", 24.0f,
-                   {strip.x, strip.y + half, strip.width, half - 6.0f}, TextAnchor::MIDDLE_CENTER,
-                   INK);
+  context.DrawText(texts.bannerTitle, 24.0f, {strip.x, strip.y + 6.0f, strip.width, half - 6.0f},
+                   TextAnchor::MIDDLE_CENTER, TITLE_INK);
+  context.DrawText(texts.bannerLine, 24.0f, {strip.x, strip.y + half, strip.width, half - 6.0f},
+                   TextAnchor::MIDDLE_CENTER, INK);
 }
 
 }  // namespace
@@ -127,8 +123,10 @@ void AdsOverlay::ShieldTouches(Engine& engine, bool shielded) {
 
 void AdsOverlay::DrawOverlay(RenderContext& context) {
   const AdsSdk& sdk = AdsSdk::Shared();
-  if (sdk.BannerShown()) DrawBanner(context, BannerRect(sdk.BannerVerticalMargin()));
-  if (sdk.InterstitialShowing()) DrawCard(context, sdk.CloseCountdown());
+  if (!sdk.BannerShown() && !sdk.InterstitialShowing()) return;
+  const AdsOverlayTexts texts = _texts ? _texts() : AdsOverlayTexts{};
+  if (sdk.BannerShown()) DrawBanner(context, texts, BannerRect(sdk.BannerVerticalMargin()));
+  if (sdk.InterstitialShowing()) DrawCard(context, texts, sdk.CloseCountdown());
 }
 
 }  // namespace engine

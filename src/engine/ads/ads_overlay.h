@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "engine/core/object.h"
 #include "engine/core/subsystem.h"
@@ -14,6 +17,18 @@ class AdsSdk;
 class Engine;
 class Input;
 class Node;
+
+// What the advert stand-in writes, in the player's language; the game supplies it.
+struct AdsOverlayTexts {
+  std::string adMark;
+  std::string title;
+  std::string line;
+  // The close button's caption while it counts down the seconds left.
+  std::function<std::string(int seconds)> closeIn;
+  std::string close;
+  std::string bannerTitle;
+  std::string bannerLine;
+};
 
 // Shows the desktop advert stand-in: each frame it advances AdsSdk::Shared() to the engine's real
 // time and draws, on the reference canvas in front of the game's UI, the banner strip at the
@@ -39,6 +54,8 @@ class AdsOverlay : public Subsystem, public IOverlayDrawer {
 
   // The engine's advert overlay, made and handed to its renderer on the first call.
   static AdsOverlay& Install(Engine& engine);
+  // Asked for the texts each time the card or banner is drawn; without it they are unlabelled.
+  void SetTexts(std::function<AdsOverlayTexts()> texts) { _texts = std::move(texts); }
 
   // After Input (-1000) has sampled the touches and before the UI (-900) hears them.
   int Order() const override { return -950; }
@@ -53,6 +70,7 @@ class AdsOverlay : public Subsystem, public IOverlayDrawer {
 
   // The touch that went down on the working close button, until it is lifted.
   std::optional<int> _closeTouch;
+  std::function<AdsOverlayTexts()> _texts;
   Handle<Node> _shield;
 };
 

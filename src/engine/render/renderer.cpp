@@ -246,6 +246,47 @@ Image Renderer::ReadPixels(const PixelRect& screenRect) const {
   return image;
 }
 
+Image Renderer::RenderCamera(Engine& engine, const Camera& camera, const PixelRect& rect) {
+  Image image;
+  SDL_Renderer* renderer = _impl->renderer.get();
+  if (renderer == nullptr || rect.width <= 0 || rect.height <= 0) return image;
+  std::unique_ptr<SDL_Texture, TextureDestroyer> target(SDL_CreateTexture(
+      renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, rect.width, rect.height));
+  if (!target) {
+    Log::Error("Cannot draw the camera into a picture: {}", SDL_GetError());
+    return image;
+  }
+  SDL_Texture* shownTarget = SDL_GetRenderTarget(renderer);
+  SDL_Rect shownClip{};
+  SDL_RenderGetClipRect(renderer, &shownClip);
+  const bool clipped = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
+  const Letterbox shownLetterbox = _impl->painter->CurrentLetterbox();
+  SDL_SetRenderTarget(renderer, target.get());
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  _impl->painter->SetLetterbox(Letterbox::Fit(
+      {static_cast<float>(rect.width), static_cast<float>(rect.height)}, REFERENCE_SIZE));
+  DrawWorld(engine, *_impl->painter, _impl->sprites, *renderer, &camera);
+  const SDL_Rect wanted{rect.x, rect.y, rect.width, rect.height};
+  const SDL_Rect whole{0, 0, rect.width, rect.height};
+  SDL_Rect area{};
+  if (SDL_IntersectRect(&wanted, &whole, &area) == SDL_TRUE) {
+    image.width = area.w;
+    image.height = area.h;
+    image.rgb.resize(static_cast<std::size_t>(area.w) * area.h * 3);
+    if (SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_RGB24, image.rgb.data(),
+                             area.w * 3) != 0) {
+      Log::Error("Cannot read the camera's picture: {}", SDL_GetError());
+      image = {};
+    }
+  }
+  SDL_SetRenderTarget(renderer, shownTarget);
+  SDL_RenderSetClipRect(renderer, clipped ? &shownClip : nullptr);
+  _impl->painter->SetLetterbox(shownLetterbox);
+  return image;
+}
+
 bool Renderer::SaveFrame(const std::filesystem::path& path) {
   if (HasWindow() && !_impl->drawing) {
     _impl->pendingFrameSaves.push_back(path);

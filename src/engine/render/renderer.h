@@ -66,6 +66,10 @@ class Renderer : public Subsystem {
   // inside an after-render listener (the world so far), or, offscreen, at any time after a frame
   // (the whole frame). The rectangle is clipped to the screen; empty when nothing was drawn.
   Image ReadPixels(const PixelRect& screenRect) const;
+  // Draws the world once through `camera` into a temporary target of the rectangle's size, as the
+  // frame would be at that screen size, and returns the rectangle of it (clipped to the target).
+  // The frame being shown is left as it was. Empty when no target is open or the size is empty.
+  Image RenderCamera(Engine& engine, const Camera& camera, const PixelRect& rect);
   // Writes the whole frame as PNG. Offscreen or while drawing it writes the frame at once; in a
   // window between frames (whose shown frame can no longer be read) it is written when the next
   // frame has been drawn, and a failure then is logged. False when it cannot be done.

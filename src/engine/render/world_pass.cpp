@@ -20,11 +20,27 @@ namespace {
 // An unknown world sprite shows as a square of this many pixels at 100 pixels per unit.
 constexpr float PLACEHOLDER_PIXELS = 64.0f;
 
+SDL_BlendMode ToSdl(BlendMode blend) {
+  switch (blend) {
+    case BlendMode::ADDITIVE:
+      return SDL_BLENDMODE_ADD;
+    case BlendMode::MULTIPLY:
+      return SDL_BLENDMODE_MOD;
+    case BlendMode::ALPHA:
+      break;
+  }
+  return SDL_BLENDMODE_BLEND;
+}
+
+Color Multiplied(Color a, Color b) {
+  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
 }  // namespace
 
 const Camera* DrawWorld(Engine& engine, ScreenPainter& painter, SpriteTextures& sprites,
-                        SDL_Renderer& renderer) {
-  Camera* camera = engine.FindFirstActive<Camera>();
+                        SDL_Renderer& renderer, const Camera* through) {
+  const Camera* camera = through != nullptr ? through : engine.FindFirstActive<Camera>();
   if (camera == nullptr) return nullptr;
   const Letterbox& letterbox = painter.CurrentLetterbox();
   painter.FillWindowRect(letterbox.viewport, camera->BackgroundColor().WithAlpha(1.0f));
@@ -56,7 +72,9 @@ const Camera* DrawWorld(Engine& engine, ScreenPainter& painter, SpriteTextures& 
     if (!projection) continue;
     const Vec3 scale = item.sprite->GetNode().LossyScale();
     if (scale.x == 0.0f || scale.y == 0.0f) continue;
-    const Color color = item.sprite->GetColor();
+    const Material* material = item.sprite->SharedMaterial().get();
+    const Color color = material != nullptr ? Multiplied(item.sprite->GetColor(), material->Tint())
+                                            : item.sprite->GetColor();
     const auto resolved = sprites.Resolve(item.sprite->Sprite());
     const SpriteInfo info =
         resolved ? resolved->info : SpriteInfo{PLACEHOLDER_PIXELS, PLACEHOLDER_PIXELS};
@@ -77,9 +95,15 @@ const Camera* DrawWorld(Engine& engine, ScreenPainter& painter, SpriteTextures& 
       continue;
     }
     Tint(resolved->texture, color);
+    // The atlas texture is shared: a material's blend holds for this one copy only.
+    const SDL_BlendMode blend =
+        material != nullptr ? ToSdl(material->Blend()) : SDL_BLENDMODE_BLEND;
+    if (blend != SDL_BLENDMODE_BLEND) SDL_SetTextureBlendMode(resolved->texture, blend);
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyExF(&renderer, resolved->texture, &resolved->source, &area, 0.0, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
+    if (blend != SDL_BLENDMODE_BLEND)
+      SDL_SetTextureBlendMode(resolved->texture, SDL_BLENDMODE_BLEND);
   }
   return camera;
 }

@@ -12,9 +12,9 @@ class ScreenPainter;
 class SpriteTextures;
 
 // Fills the viewport with the camera's background and draws every shown sprite renderer of the
-// loaded scenes, by render queue, sorting order and distance. The camera, or null when there is
-// none (nothing is drawn then).
+// loaded scenes, by render queue, sorting order and distance, through the given camera or else
+// the main one. The camera, or null when there is none (nothing is drawn then).
 const Camera* DrawWorld(Engine& engine, ScreenPainter& painter, SpriteTextures& sprites,
-                        SDL_Renderer& renderer);
+                        SDL_Renderer& renderer, const Camera* through = nullptr);
 
 }  // namespace engine

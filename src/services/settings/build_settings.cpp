@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr char TITLE_SEPARATOR = '|';
+
 BuildSettings& CurrentStorage() {
   static BuildSettings current = [] {
     engine::ProcessState::OnReset([] { current = BuildSettings{}; });
@@ -47,6 +49,19 @@ bool BuildSettings::IsValidValueStoreKey(const std::string& key) {
   return true;
 }
 
+bool BuildSettings::IsValidDisplayTitle(const std::string& title) {
+  const std::size_t bar = title.find(TITLE_SEPARATOR);
+  return bar != std::string::npos && bar > 0 && bar + 1 < title.size() &&
+         title.find(TITLE_SEPARATOR, bar + 1) == std::string::npos;
+}
+
+std::string BuildSettings::DisplayTitle(LanguageEnum language) const {
+  const std::size_t bar = displayTitle.find(TITLE_SEPARATOR);
+  if (bar == std::string::npos) return displayTitle;
+  return language == LanguageEnum::CHINESE ? displayTitle.substr(0, bar)
+                                           : displayTitle.substr(bar + 1);
+}
+
 bool BuildSettings::Parse(const std::string& text, const std::string& source, BuildSettings& out,
                           std::string& error) {
   if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
@@ -76,6 +91,10 @@ bool BuildSettings::Parse(const std::string& text, const std::string& source, Bu
   };
   for (const auto& [key, target] : fields) {
     if (!ReadText(root, key, *target, error, source)) return false;
+  }
+  if (!IsValidDisplayTitle(parsed.displayTitle)) {
+    error = source + ": \"displayTitle\" must be the Chinese title, \"|\" and the English title";
+    return false;
   }
   if (!IsValidValueStoreKey(parsed.valueStoreKey)) {
     error = source + ": \"valueStoreKey\" must be 16 digits, a slash and 10 digits";

@@ -3,9 +3,12 @@
 #include <filesystem>
 #include <string>
 
+#include "data/language_enum.h"
+
 // The settings a build ships with (assets/settings.json): keys and identifiers that differ per
 // build and are never written into the code.
 struct BuildSettings {
+  // The game's title: the Chinese title, "|", the English title.
   std::string displayTitle;
   // 27 characters: 16 digits, a slash, 10 digits.
   std::string valueStoreKey;
@@ -26,4 +29,8 @@ struct BuildSettings {
   static bool Parse(const std::string& text, const std::string& source, BuildSettings& out,
                     std::string& error);
   static bool IsValidValueStoreKey(const std::string& key);
+  static bool IsValidDisplayTitle(const std::string& title);
+
+  // The part of the display title in a language: Chinese for Chinese, else English.
+  std::string DisplayTitle(LanguageEnum language) const;
 };

@@ -159,8 +159,12 @@ TEST_F(QuitQuestionTest, NoGoesBackToTheMenuAndYesQuits) {
   PressBack();
   Seconds(0.5f);
   EXPECT_FALSE(engine->QuitRequested());
+  // What the account holds and no save point has written yet is saved on the way out.
+  const std::int64_t money = Account().Inventory().Money;
+  Account().Inventory().AddMoney(9);
   Tap(*question._YesButton);
   EXPECT_TRUE(engine->QuitRequested());
+  EXPECT_EQ(StoredInventory().Money, money + 9);
 }
 
 TEST_F(QuitQuestionTest, TheQuestionFollowsTheDisplayLanguage) {
@@ -189,10 +193,11 @@ TEST_F(HomeSceneTest, HardStagesOpenAtTheirThresholds) {
     return !entry.StageButton->Interactable();
   };
 
-  // A fresh account: every hard stage locked, showing what it needs.
+  // A fresh account: every hard stage locked, showing the score it needs and in which stage.
   EXPECT_EQ(item(0).ScoreText->GetText(), "0");
   EXPECT_FALSE(locked(0));
-  for (auto [id, needed] : {std::pair{1, "30"}, std::pair{3, "40"}, std::pair{5, "50"}}) {
+  for (auto [id, needed] : {std::pair{1, "30 in Stage 1"}, std::pair{3, "40 in Stage 2"},
+                            std::pair{5, "50 in Stage 3"}}) {
     SCOPED_TRACE(id);
     EXPECT_TRUE(locked(id));
     EXPECT_TRUE(Shown(item(id).UnlockText.Get()));
@@ -200,6 +205,11 @@ TEST_F(HomeSceneTest, HardStagesOpenAtTheirThresholds) {
     EXPECT_FALSE(Shown(item(id).ScoreText.Get()));
     EXPECT_EQ(item(id).Cover->GetColor(), (engine::Color{58 / 255.0f, 58 / 255.0f, 58 / 255.0f}));
   }
+  GameConfigs::SetLanguage(LanguageEnum::CHINESE);
+  Reshow(stages);
+  EXPECT_EQ(item(3).UnlockText->GetText(), "第二关 40 分");
+  GameConfigs::SetLanguage(LanguageEnum::ENGLISH);
+  Reshow(stages);
   EXPECT_FALSE(locked(100));
   EXPECT_FALSE(Shown(item(100).UnlockText.Get()));
 

@@ -13,9 +13,9 @@
 #include "engine/ui/ui_image.h"
 #include "play/game_counter.h"
 #include "screens/result_ui.h"
-#include "screens/tools.h"
 #include "screens_fixture.h"
 #include "services/adverts/ads_manager.h"
+#include "tools/tools.h"
 #include "ui/ui_utils.h"
 
 namespace {

@@ -2,10 +2,12 @@
 
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/material.h"
 #include "engine/core/node.h"
 #include "engine/core/sprite_renderer.h"
 #include "engine/render/camera.h"
@@ -102,6 +104,38 @@ TEST_F(OffscreenRenderTest, HigherSortingOrderDrawsInFrontAndAlphaBlends) {
   pattern.SetSprite("two_tone");
   pattern.GetNode().SetActive(false);
   EXPECT_EQ(Frame().At(560, 300), GREEN) << "an inactive sprite is not drawn";
+}
+
+TEST_F(OffscreenRenderTest, ASharedMaterialsQueueBlendAndTintHoldForEverySpriteSharingIt) {
+  auto& pattern = AddSprite("two_tone", {0, 0, 0}, 0);
+  auto& green = AddSprite("green", {0, -0.2f, 0}, 1);
+  auto& otherGreen = AddSprite("green", {3, -0.2f, 0}, 1);
+  auto& otherPattern = AddSprite("two_tone", {3, 0, 0}, 0, {-1, 1, 1});
+  const auto backdrop = std::make_shared<engine::Material>("backdrop");
+  green.SetSharedMaterial(backdrop);
+  otherGreen.SetSharedMaterial(backdrop);
+  EXPECT_EQ(Frame().At(560, 300), GREEN) << "the default queue keeps the sorting order";
+  // One change to the material moves both of its sprites behind the higher queue.
+  backdrop->SetRenderQueue(1000);
+  Image frame = Frame();
+  EXPECT_EQ(frame.At(560, 300), RED);
+  EXPECT_EQ(frame.At(893 + 8, 300), RED);
+  EXPECT_EQ(green.RenderQueue(), 1000);
+  EXPECT_EQ(pattern.RenderQueue(), engine::Material::DEFAULT_RENDER_QUEUE);
+
+  backdrop->SetRenderQueue(4000);
+  backdrop->SetBlend(engine::BlendMode::ADDITIVE);
+  EXPECT_EQ(Frame().At(560, 300), (Pixel{255, 255, 0})) << "green added to red";
+  backdrop->SetBlend(engine::BlendMode::ALPHA);
+  backdrop->SetTint({0.5f, 0.5f, 0.5f, 1});
+  frame = Frame();
+  EXPECT_NEAR(frame.At(560, 300).g, 128, 2);
+  EXPECT_EQ(frame.At(560, 300).r, 0);
+  // The atlas texture the material drew with blends as before for sprites without one.
+  otherPattern.SetColor({1, 1, 1, 0.5f});
+  otherGreen.SetSharedMaterial(nullptr);
+  otherGreen.SetSortingOrder(-1);
+  EXPECT_NEAR(Frame().At(893 + 8, 300).g, 127, 2);
 }
 
 TEST_F(OffscreenRenderTest, FartherSpritesDrawSmallerAndBehind) {

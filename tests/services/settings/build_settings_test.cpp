@@ -7,14 +7,19 @@ namespace {
 TEST(BuildSettingsTest, TheShippedFileIsValid) {
   std::string error;
   ASSERT_TRUE(BuildSettings::Load(SHIPPED_SETTINGS, error)) << error;
-  EXPECT_EQ(BuildSettings::Current().valueStoreKey.size(), 27u);
+  const BuildSettings& shipped = BuildSettings::Current();
+  EXPECT_EQ(shipped.valueStoreKey.size(), 27u);
+  EXPECT_EQ(shipped.DisplayTitle(LanguageEnum::CHINESE), "德瑞林");
+  EXPECT_EQ(shipped.DisplayTitle(LanguageEnum::ENGLISH), "Drellin");
+  EXPECT_EQ(shipped.analyticsChannel, "GooglePlay");
 }
 
 TEST(BuildSettingsTest, BadFilesAreClearErrors) {
   const std::string valid =
-      R"({"displayTitle":"D","valueStoreKey":"1234567890123456/1234567890",)"
+      R"({"displayTitle":"德|D","valueStoreKey":"1234567890123456/1234567890",)"
       R"("valueStoreDefaultKey":"abcdefgh","bannerAdUnitId":"b","interstitialAdUnitId":"i",)"
       R"("analyticsAppKeyAndroid":"k","analyticsAppKeyIos":"kd","analyticsChannel":"c"})";
+  const std::string title = "德|D";
   struct Case {
     std::string text;
     std::string expected;
@@ -22,6 +27,10 @@ TEST(BuildSettingsTest, BadFilesAreClearErrors) {
       {"{not json", "settings.json: not a JSON object"},
       {R"({"displayTitle":"D"})", "\"valueStoreKey\" is missing"},
       {std::string(valid).replace(valid.find("3456/"), 5, "345a/"), "must be 16 digits"},
+      {std::string(valid).replace(valid.find(title), title.size(), "D"), "\"displayTitle\" must be"},
+      {std::string(valid).replace(valid.find(title), title.size(), "|D"), "\"displayTitle\" must be"},
+      {std::string(valid).replace(valid.find(title), title.size(), "德|"), "\"displayTitle\" must be"},
+      {std::string(valid).replace(valid.find(title), title.size(), "德|D|E"), "\"displayTitle\" must be"},
   };
   BuildSettings parsed;
   std::string error;
