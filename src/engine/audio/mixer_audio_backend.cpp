@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/audio/audio_file_length.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -158,6 +159,13 @@ const char* MixerAudioBackend::Name() const {
 
 std::shared_ptr<const AudioClip> MixerAudioBackend::LoadClip(const std::filesystem::path& file,
                                                              std::string name) {
+  // SDL_mixer takes a file cut off in its samples without a word: the game's own reader checks
+  // it first, as the silent backend does.
+  std::string fault;
+  if (!ReadAudioFileLength(file, fault)) {
+    Log::Error("Cannot load the audio clip {}: {}", file.string(), fault);
+    return nullptr;
+  }
   std::unique_ptr<Mix_Chunk, ChunkFree> chunk(Mix_LoadWAV(file.c_str()));
   if (!chunk) {
     Log::Error("Cannot load the audio clip {}: {}", file.string(), Mix_GetError());
