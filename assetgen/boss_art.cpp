@@ -37,14 +37,79 @@ Shape Grin(Point center, float radiusX, float radiusY) {
           oval.bounds};
 }
 
+enum class GhostEyes { OPEN, CLOSED, SQUEEZED, DAZED };
+
+// How the ghost king looks at a point of one of its clips.
+struct GhostPose {
+  float hemPhase = 0.0f;  // 0..1: the ripple along the hem
+  float raise = 0.0f;     // pixels the hands are lifted
+  float mouth = 5.5f;     // how far the grin opens
+  GhostEyes eyes = GhostEyes::OPEN;
+  Point crown{};         // how far the crown is knocked from its place
+  bool glowing = false;  // the sceptre's star alight
+  float flash = 0.0f;    // 0..1 towards white: the moment of a hit
+};
+
+// Drifting ("fly", and anything else) ripples the hem; born it wakes, eyes shut then open;
+// casting winds up, lifts the sceptre alight and lets go; dying it flinches white, squeezing its
+// eyes, then sags dazed with its crown knocked off.
+GhostPose GhostPoseFor(const std::string& clip, float phase) {
+  GhostPose pose;
+  pose.hemPhase = phase;
+  if (clip == "born") {
+    if (phase < 0.3f) pose.eyes = GhostEyes::CLOSED;
+  } else if (clip == "cast_skill") {
+    pose.raise = phase < 0.3f ? 6.0f : 14.0f;
+    pose.mouth = phase < 0.3f ? 4.0f : 8.0f;
+    pose.glowing = phase >= 0.3f;
+  } else if (clip == "dead" && phase < 0.3f) {
+    pose.eyes = GhostEyes::SQUEEZED;
+    pose.mouth = 8.0f;
+    pose.raise = 10.0f;
+    pose.flash = phase < 0.1f ? 0.55f : 0.3f;
+    pose.crown = {-4.0f, 1.0f};
+  } else if (clip == "dead" || clip == "dead_done") {
+    pose.eyes = GhostEyes::DAZED;
+    pose.mouth = 7.0f;
+    pose.raise = -4.0f;
+    pose.crown = phase < 0.6f && clip == "dead" ? Point{-8.0f, 6.0f} : Point{-14.0f, 14.0f};
+  }
+  return pose;
+}
+
+void GhostEye(Image& image, Point at, GhostEyes eyes, bool left) {
+  switch (eyes) {
+    case GhostEyes::OPEN:
+      Eye(image, at, 5.0f, 8.0f);
+      break;
+    case GhostEyes::CLOSED:
+      FillShape(image, Grin({at.x, at.y - 1.0f}, 5.0f, 3.5f), Solid(INK));
+      FillShape(image, Grin({at.x, at.y - 2.5f}, 3.4f, 2.0f), Solid(GHOST));
+      break;
+    case GhostEyes::SQUEEZED: {
+      const float toward = left ? 1.0f : -1.0f;
+      const Point tip{at.x + 4.0f * toward, at.y};
+      FillShape(image, Capsule({at.x - 4.0f * toward, at.y - 5.0f}, tip, 1.6f), Solid(INK));
+      FillShape(image, Capsule({at.x - 4.0f * toward, at.y + 5.0f}, tip, 1.6f), Solid(INK));
+      break;
+    }
+    case GhostEyes::DAZED:
+      FillShape(image, Capsule({at.x - 4.0f, at.y - 4.0f}, {at.x + 4.0f, at.y + 4.0f}, 1.5f),
+                Solid(INK));
+      FillShape(image, Capsule({at.x - 4.0f, at.y + 4.0f}, {at.x + 4.0f, at.y - 4.0f}, 1.5f),
+                Solid(INK));
+      break;
+  }
+}
+
 // The ghost king: a sheet ghost in a purple cape, a gold crown and a little sceptre, grinning
-// with one fang. `phase` (0..1) ripples the hem; casting raises the arms and opens the mouth.
+// with one fang, in the pose of `clip` at `phase`.
 Image GhostKing(const std::string& clip, float phase) {
-  const bool casting = clip == "cast_skill";
+  const GhostPose pose = GhostPoseFor(clip, phase);
   constexpr int WIDTH = 136;
   constexpr int HEIGHT = 120;
   Image image(WIDTH, HEIGHT);
-  const float raise = casting ? 14.0f : 0.0f;
+  const float raise = pose.raise;
   // The cape flares behind the body.
   InkedPart(image,
             Grown(Polygon({{42.0f, 66.0f},
@@ -63,7 +128,7 @@ Image GhostKing(const std::string& clip, float phase) {
   Shape sheet =
       Union(CircleShape({66.0f, 56.0f}, 34.0f), BoxShape({32.0f, 54.0f, 68.0f, 38.0f}, 6.0f));
   for (int i = 0; i < 5; ++i) {
-    const float wave = 3.0f * std::sin(TAU * phase + static_cast<float>(i) * 1.3f);
+    const float wave = 3.0f * std::sin(TAU * pose.hemPhase + static_cast<float>(i) * 1.3f);
     sheet = Union(sheet, CircleShape({38.0f + 14.0f * static_cast<float>(i), 88.0f + wave}, 9.5f));
   }
   InkedPart(image, sheet, GHOST, 7.0f, 3.0f);
@@ -74,39 +139,56 @@ Image GhostKing(const std::string& clip, float phase) {
     FillShape(image, EllipseShape({x, 74.0f}, 1.4f, 2.4f), Solid(INK));
   InkedPart(image, CircleShape({66.0f, 75.0f}, 5.0f), GOLD, 2.0f, 2.0f);
   // The face looks ahead, to the right.
-  Eye(image, {70.0f, 50.0f}, 5.0f, 8.0f);
-  Eye(image, {88.0f, 50.0f}, 5.0f, 8.0f);
-  FillShape(image, Capsule({64.0f, 38.0f}, {74.0f, 40.5f}, 1.5f), Solid(INK));
-  FillShape(image, Capsule({84.0f, 40.5f}, {93.0f, 38.0f}, 1.5f), Solid(INK));
+  GhostEye(image, {70.0f, 50.0f}, pose.eyes, true);
+  GhostEye(image, {88.0f, 50.0f}, pose.eyes, false);
+  if (pose.eyes == GhostEyes::OPEN) {
+    FillShape(image, Capsule({64.0f, 38.0f}, {74.0f, 40.5f}, 1.5f), Solid(INK));
+    FillShape(image, Capsule({84.0f, 40.5f}, {93.0f, 38.0f}, 1.5f), Solid(INK));
+  }
   FillShape(image, EllipseShape({62.0f, 60.0f}, 4.0f, 2.5f), Solid({1.0f, 0.50f, 0.62f, 0.55f}));
   FillShape(image, EllipseShape({95.0f, 60.0f}, 3.5f, 2.5f), Solid({1.0f, 0.50f, 0.62f, 0.55f}));
-  const Shape mouth = Grin({80.0f, 61.0f}, 8.0f, casting ? 8.0f : 5.5f);
+  const Shape mouth = Grin({80.0f, 61.0f}, 8.0f, pose.mouth);
   PaintShape(image, mouth, Solid({0.40f, 0.10f, 0.28f, 1.0f}), INK, 2.0f);
   FillShape(image, Polygon({{74.0f, 61.0f}, {79.0f, 61.0f}, {76.5f, 66.0f}}), Solid(WHITE));
-  // The crown, a little askew.
+  // The crown, a little askew, or knocked further.
+  const auto crowned = [&pose](float x, float y) {
+    return Point{x + pose.crown.x, y + pose.crown.y};
+  };
   InkedPart(image,
-            Polygon({{44.0f, 32.0f},
-                     {40.0f, 8.0f},
-                     {53.0f, 20.0f},
-                     {64.0f, 2.0f},
-                     {75.0f, 18.0f},
-                     {88.0f, 6.0f},
-                     {88.0f, 30.0f}}),
+            Polygon({crowned(44.0f, 32.0f), crowned(40.0f, 8.0f), crowned(53.0f, 20.0f),
+                     crowned(64.0f, 2.0f), crowned(75.0f, 18.0f), crowned(88.0f, 6.0f),
+                     crowned(88.0f, 30.0f)}),
             GOLD, 5.0f);
-  for (const Point tip : {Point{40.0f, 8.0f}, Point{64.0f, 3.0f}, Point{88.0f, 6.0f}})
+  for (const Point tip : {crowned(40.0f, 8.0f), crowned(64.0f, 3.0f), crowned(88.0f, 6.0f)})
     InkedPart(image, CircleShape(tip, 3.2f), GOLD, 1.5f, 1.5f);
-  InkedPart(image, CircleShape({65.0f, 23.0f}, 4.2f), {0.92f, 0.22f, 0.32f, 1.0f}, 2.0f, 1.5f);
-  InkedPart(image, CircleShape({51.0f, 26.0f}, 3.0f), {0.30f, 0.62f, 1.0f, 1.0f}, 1.5f, 1.5f);
-  InkedPart(image, CircleShape({79.0f, 25.0f}, 3.0f), {0.35f, 0.85f, 0.45f, 1.0f}, 1.5f, 1.5f);
-  // The front arm holds a sceptre with a star.
+  InkedPart(image, CircleShape(crowned(65.0f, 23.0f), 4.2f), {0.92f, 0.22f, 0.32f, 1.0f}, 2.0f,
+            1.5f);
+  InkedPart(image, CircleShape(crowned(51.0f, 26.0f), 3.0f), {0.30f, 0.62f, 1.0f, 1.0f}, 1.5f,
+            1.5f);
+  InkedPart(image, CircleShape(crowned(79.0f, 25.0f), 3.0f), {0.35f, 0.85f, 0.45f, 1.0f}, 1.5f,
+            1.5f);
+  // The front arm holds a sceptre with a star, alight while a spell is cast.
   const Point hand{112.0f, 70.0f - raise};
+  const Point star{119.0f, 42.0f - raise};
+  if (pose.glowing) Glow(image, star, 14.0f, {1.0f, 0.97f, 0.70f, 0.22f});
   InkedPart(image, Capsule({104.0f, 88.0f - raise}, {118.0f, 46.0f - raise}, 2.6f), GOLD, 1.5f,
             2.0f);
-  InkedPart(image, StarShape({119.0f, 42.0f - raise}, 9.0f, 4.0f, 5), {1.0f, 0.90f, 0.35f, 1.0f},
-            2.0f, 2.0f);
+  InkedPart(image, StarShape(star, pose.glowing ? 11.0f : 9.0f, 4.0f, 5),
+            pose.glowing ? Rgba{1.0f, 0.98f, 0.70f, 1.0f} : Rgba{1.0f, 0.90f, 0.35f, 1.0f}, 2.0f,
+            2.0f);
   InkedPart(image, Capsule({94.0f, 80.0f}, hand, 6.0f), GHOST, 3.0f);
   InkedPart(image, CircleShape(hand, 7.5f), GHOST, 3.0f);
-  return image;
+  if (pose.flash <= 0.0f) return image;
+  Image flashed(WIDTH, HEIGHT);
+  for (int y = 0; y < HEIGHT; ++y) {
+    for (int x = 0; x < WIDTH; ++x) {
+      const Rgba pixel = image.At(x, y);
+      Rgba light = Mix(pixel, WHITE, pose.flash);
+      light.a = pixel.a;
+      flashed.Blend(x, y, light);
+    }
+  }
+  return flashed;
 }
 
 // A round little bat, eyes to the right; its wings beat once through `phase`, from half raised.

@@ -1,6 +1,7 @@
 #include "hero_art.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -87,7 +88,7 @@ constexpr Look LOOKS[] = {
      1.3f},
 };
 
-enum class Face { CALM, HAPPY, EFFORT, DAZED };
+enum class Face { CALM, BLINK, HAPPY, EFFORT, SURPRISED, PAIN, DAZED };
 
 // Joint angles in radians: 0 hangs straight down, positive swings forward (the way the hero
 // faces). Knees bend the lower leg back; a positive elbow bends the forearm forward.
@@ -99,38 +100,97 @@ struct Pose {
   bool sparkles = false;
 };
 
-// The pose of `clip` at `phase` (0..1 through the clip); an unknown clip stands still.
-Pose PoseFor(const std::string& clip, float phase) {
+// A pose from its joint angles, hips and knees first, then shoulders and elbows, the lean.
+Pose Joints(std::array<float, 9> angles, Face face, bool sparkles = false) {
+  return {angles[0], angles[1], angles[2], angles[3], angles[4], angles[5],
+          angles[6], angles[7], angles[8], face,      sparkles};
+}
+
+// A running stride at `phase` of the cycle, `reach` times the full one.
+Pose Stride(float phase, float reach) {
+  const float stride = std::sin(TAU * (phase + 0.25f));
   Pose pose;
-  if (clip == "run") {
-    // A single frame shows full stride; more frames walk through the cycle.
-    const float stride = std::sin(TAU * (phase + 0.25f));
-    pose.hipFront = 0.75f * stride;
-    pose.hipBack = -0.75f * stride;
-    pose.kneeFront = 0.25f + 0.9f * std::max(0.0f, -stride);
-    pose.kneeBack = 0.25f + 0.9f * std::max(0.0f, stride);
-    pose.shoulderFront = -0.8f * stride;
-    pose.shoulderBack = 0.8f * stride;
-    pose.elbowFront = pose.elbowBack = 1.3f;
-    pose.lean = 0.18f;
-  } else if (clip == "jump") {
-    // Arms reach out past the big head, never across the face.
-    pose = {1.2f, 1.6f, -0.2f, 0.5f, 1.4f, 0.2f, -1.3f, 0.3f, 0.1f, Face::EFFORT, false};
-  } else if (clip == "double_jump") {
-    pose = {1.5f, 2.2f, 1.0f, 2.0f, 1.5f, 0.3f, -1.8f, -0.3f, 0.35f, Face::HAPPY, false};
-  } else if (clip == "dead" || clip == "dead_done") {
-    pose = {0.6f, 0.3f, -0.5f, 0.3f, 1.5f, 0.8f, -2.2f, -0.4f, -0.25f, Face::DAZED, false};
-  } else if (clip == "born") {
-    pose = {0.15f, 0.1f, -0.15f, 0.1f, 1.5f, 0.7f, -2.0f, -0.6f, 0.0f, Face::HAPPY, true};
-  } else if (clip == "revive") {
-    pose = {0.1f, 0.1f, -0.1f, 0.1f, 1.6f, 0.2f, -1.6f, -0.2f, 0.0f, Face::HAPPY, true};
-  } else {
-    // Idle, and anything else: a gentle breath.
-    const float breath = std::sin(TAU * phase);
-    pose = {0.08f, 0.05f, -0.08f,     0.05f, 0.15f + 0.05f * breath, 0.3f, -0.1f,
-            0.3f,  0.0f,  Face::CALM, false};
-  }
+  pose.hipFront = 0.75f * reach * stride;
+  pose.hipBack = -0.75f * reach * stride;
+  pose.kneeFront = 0.25f + 0.9f * reach * std::max(0.0f, -stride);
+  pose.kneeBack = 0.25f + 0.9f * reach * std::max(0.0f, stride);
+  pose.shoulderFront = -0.8f * reach * stride;
+  pose.shoulderBack = 0.8f * reach * stride;
+  pose.elbowFront = pose.elbowBack = 1.3f;
+  pose.lean = 0.18f;
   return pose;
+}
+
+// The pose of `clip` at `phase` (0..1 through the clip); an unknown clip stands still. A raised
+// front arm reaches out past the big head (about level, the forearm bent up), never across the
+// face.
+Pose PoseFor(const std::string& clip, float phase) {
+  // The second half of a clip of two or more frames.
+  const bool later = phase >= 0.5f;
+  if (clip == "run") return Stride(phase, 1.0f);
+  if (clip == "jump") {
+    // Rising: knees drawn up, arms reaching; the second frame tucks a little more.
+    const float tuck = later ? 0.25f : 0.0f;
+    return Joints(
+        {1.2f + tuck, 1.6f + tuck, -0.2f, 0.5f + tuck, 1.4f + tuck, 0.2f, -1.3f - tuck, 0.3f, 0.1f},
+        Face::EFFORT);
+  }
+  if (clip == "fall") {
+    // Dropping: legs dangle, arms flap overhead.
+    const float flap = later ? 0.3f : -0.1f;
+    return Joints({0.35f, 0.5f, -0.25f, 0.8f, 1.7f + flap, 0.4f, -2.3f - flap, -0.4f, -0.05f},
+                  Face::SURPRISED);
+  }
+  if (clip == "land") {
+    // A squat that takes the fall, then rising out of it.
+    if (!later)
+      return Joints({1.2f, 2.0f, 0.7f, 1.8f, 0.6f, 0.7f, -0.7f, 0.5f, 0.38f}, Face::EFFORT);
+    return Joints({0.6f, 1.0f, 0.25f, 0.9f, 0.4f, 0.6f, -0.4f, 0.4f, 0.24f}, Face::CALM);
+  }
+  if (clip == "double_jump") {
+    // A spring off the air, a tight tuck, then opening out.
+    if (phase < 0.3f)
+      return Joints({0.3f, 0.4f, -0.3f, 0.6f, 1.8f, 0.3f, -2.6f, -0.2f, 0.0f}, Face::HAPPY);
+    if (phase < 0.6f)
+      return Joints({1.5f, 2.2f, 1.0f, 2.0f, 1.5f, 0.3f, -1.8f, -0.3f, 0.35f}, Face::HAPPY);
+    return Joints({1.0f, 1.4f, 0.3f, 1.0f, 1.8f, 0.3f, -1.6f, 0.2f, 0.25f}, Face::HAPPY);
+  }
+  if (clip == "hurt") {
+    // Stumbling on, thrown back, wincing.
+    Pose pose = Stride(phase, 0.45f);
+    pose.shoulderFront = 1.1f;
+    pose.elbowFront = 0.8f;
+    pose.shoulderBack = -1.9f;
+    pose.elbowBack = -0.3f;
+    pose.lean = -0.28f;
+    pose.face = Face::PAIN;
+    return pose;
+  }
+  if (clip == "dead" && phase < 0.2f) {
+    // The blow, before the dazed fall.
+    return Joints({0.5f, 0.3f, -0.3f, 0.6f, 1.9f, 0.2f, -2.5f, -0.3f, -0.35f}, Face::PAIN);
+  }
+  if (clip == "dead" || clip == "dead_done") {
+    return Joints({0.6f, 0.3f, -0.5f, 0.3f, 1.5f, 0.8f, -2.2f, -0.4f, -0.25f}, Face::DAZED);
+  }
+  if (clip == "born") {
+    if (!later)
+      return Joints({0.15f, 0.1f, -0.15f, 0.1f, 1.5f, 0.7f, -2.0f, -0.6f, 0.0f}, Face::HAPPY, true);
+    return Joints({0.1f, 0.1f, -0.1f, 0.1f, 1.8f, 0.5f, -2.6f, -0.2f, 0.0f}, Face::HAPPY, true);
+  }
+  if (clip == "revive") {
+    // Getting up, standing, then arms raised.
+    if (phase < 0.3f)
+      return Joints({0.9f, 1.5f, 0.5f, 1.3f, 0.7f, 0.5f, -0.7f, 0.3f, 0.3f}, Face::BLINK, true);
+    if (phase < 0.6f)
+      return Joints({0.1f, 0.1f, -0.1f, 0.1f, 1.6f, 0.2f, -1.6f, -0.2f, 0.0f}, Face::HAPPY, true);
+    return Joints({0.1f, 0.1f, -0.1f, 0.1f, 1.8f, 0.6f, -2.7f, -0.1f, 0.0f}, Face::HAPPY, true);
+  }
+  // Idle, and anything else: a gentle breath, and a blink late in it.
+  const float breath = std::sin(TAU * phase);
+  return Joints({0.08f, 0.05f, -0.08f, 0.05f, 0.15f + 0.05f * breath, 0.3f, -0.1f - 0.04f * breath,
+                 0.3f, 0.02f * breath},
+                phase >= 0.75f ? Face::BLINK : Face::CALM);
 }
 
 Point Add(Point a, Point b) {
@@ -342,6 +402,13 @@ void Eyes(Pen& pen, Point head, Face face, Rgba color) {
         pen.Fill(pen.Oval(eye, 2.6f, 4.0f), color);
         pen.Fill(pen.Round(Add(eye, {0.8f, 1.6f}), 1.1f), WHITE);
         break;
+      case Face::SURPRISED:
+        pen.Fill(pen.Oval(eye, 3.2f, 4.6f), color);
+        pen.Fill(pen.Round(Add(eye, {1.0f, 1.8f}), 1.4f), WHITE);
+        break;
+      case Face::BLINK:
+        pen.Fill(pen.Stroke(Add(eye, {-2.8f, -0.5f}), Add(eye, {2.8f, -0.5f}), 1.1f), color);
+        break;
       case Face::HAPPY:
         pen.Fill(pen.Stroke(Add(eye, {-3.0f, -1.0f}), Add(eye, {0.0f, 2.5f}), 1.2f), color);
         pen.Fill(pen.Stroke(Add(eye, {0.0f, 2.5f}), Add(eye, {3.0f, -1.0f}), 1.2f), color);
@@ -350,6 +417,14 @@ void Eyes(Pen& pen, Point head, Face face, Rgba color) {
         pen.Fill(pen.Stroke(Add(eye, {-2.8f, -2.8f}), Add(eye, {2.8f, 2.8f}), 1.1f), color);
         pen.Fill(pen.Stroke(Add(eye, {-2.8f, 2.8f}), Add(eye, {2.8f, -2.8f}), 1.1f), color);
         break;
+      case Face::PAIN: {
+        // Squeezed shut: a ">" and a "<" pointing at the nose.
+        const float toward = eye.x < head.x + 10.0f ? 1.0f : -1.0f;
+        const Point tip = Add(eye, {2.4f * toward, 0.0f});
+        pen.Fill(pen.Stroke(Add(eye, {-2.4f * toward, 2.6f}), tip, 1.1f), color);
+        pen.Fill(pen.Stroke(Add(eye, {-2.4f * toward, -2.6f}), tip, 1.1f), color);
+        break;
+      }
     }
   }
   if (face == Face::EFFORT) {
@@ -361,7 +436,14 @@ void Mouth(Pen& pen, Point head, Face face) {
   const Point mouth = Add(head, {11.0f, -8.0f});
   switch (face) {
     case Face::CALM:
+    case Face::BLINK:
       pen.Fill(pen.Stroke(Add(mouth, {-2.5f, 0.5f}), Add(mouth, {2.5f, 0.0f}), 1.0f), INK);
+      break;
+    case Face::SURPRISED:
+      pen.Part(pen.Oval(mouth, 2.0f, 2.8f), {0.45f, 0.15f, 0.20f, 1.0f}, 1.0f, 1.2f);
+      break;
+    case Face::PAIN:
+      pen.Part(pen.Oval(mouth, 3.6f, 1.8f), {0.95f, 0.95f, 0.92f, 1.0f}, 0.5f, 1.2f);
       break;
     case Face::HAPPY:
       pen.Part(pen.Oval(Add(mouth, {0.0f, -0.5f}), 3.5f, 2.5f), {0.80f, 0.25f, 0.30f, 1.0f}, 1.0f,
@@ -569,15 +651,42 @@ void DrawHeroFigure(Image& image, int heroId, const std::string& clip, float pha
   DrawHero(pen, *look, PoseFor(clip, phase));
 }
 
+// The smallest part of a frame that holds all of `picture`, its feet (the middle of the lower
+// edge) kept where they are: as wide either side of the middle, cut only from above.
+struct Trim {
+  int left;
+  int top;
+  int width;
+};
+
+Trim TrimAroundFeet(const Image& picture) {
+  const int middle = picture.Width() / 2;
+  int reach = 1;
+  int top = picture.Height() - 1;
+  for (int y = 0; y < picture.Height(); ++y) {
+    for (int x = 0; x < picture.Width(); ++x) {
+      if (picture.At(x, y).a <= 0.0f) continue;
+      top = std::min(top, y);
+      reach = std::max(reach, x < middle ? middle - x : x + 1 - middle);
+    }
+  }
+  return {middle - reach, top, 2 * reach};
+}
+
 void AddHeroArt(SpriteSheet& sheet, const std::vector<HeroClip>& clips) {
   for (const Look& look : LOOKS) {
-    const float pivotY = FOOT_MARGIN / std::round(FRAME_SIZE * look.scale);
     for (const HeroClip& clip : clips) {
       for (std::size_t frame = 0; frame < clip.framePhases.size(); ++frame) {
-        Image art = HeroFrame(look, PoseFor(clip.name, clip.framePhases[frame]));
+        const Image art = HeroFrame(look, PoseFor(clip.name, clip.framePhases[frame]));
+        // The twin's rim reaches past the figure: the frame and its twin are cut alike.
+        const Image twin = ShadowTwin(art);
+        const Trim trim = TrimAroundFeet(twin);
+        const int height = art.Height() - trim.top;
+        const float pivotY = FOOT_MARGIN / static_cast<float>(height);
         const std::string name = HeroFrameName(look.id, clip.name, frame);
-        sheet.Add(ShadowTwinName(name), ShadowTwin(art), 0.5f, pivotY);
-        sheet.Add(name, std::move(art), 0.5f, pivotY);
+        sheet.Add(ShadowTwinName(name), twin.Region(trim.left, trim.top, trim.width, height), 0.5f,
+                  pivotY);
+        sheet.Add(name, art.Region(trim.left, trim.top, trim.width, height), 0.5f, pivotY);
       }
     }
     sheet.Add("hero" + std::to_string(look.id) + "_image", ShopImage(look));

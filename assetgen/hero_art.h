@@ -11,7 +11,8 @@
 namespace assetgen {
 
 // For heroes 0-4 and the power-up form 10: a frame for every key of every body clip, standing on
-// its feet (the hero node's position), each with its shadow twin; the shop image
+// its feet (the hero node's position) and cut to what it shows, each with its shadow twin of the
+// same size; the shop image
 // "hero<id>_image"; and the transformation smoke "hero_smoke_0".."hero_smoke_3".
 void AddHeroArt(SpriteSheet& sheet, const std::vector<HeroClip>& clips);
 

@@ -67,6 +67,14 @@ void Image::CopyFrom(const Image& source, int left, int top) {
   }
 }
 
+Image Image::Region(int left, int top, int width, int height) const {
+  Image part(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) part._pixels[part.Index(x, y)] = At(left + x, top + y);
+  }
+  return part;
+}
+
 bool Image::WritePng(const std::filesystem::path& file, std::string& error) const {
   // Each row starts with filter type 0 (none); zlib does the squeezing.
   const std::size_t rowSize = 1 + 4 * static_cast<std::size_t>(_width);

@@ -28,6 +28,8 @@ class Image {
   // Paints over what is there with the colour's alpha times coverage; outside pixels are ignored.
   void Blend(int x, int y, Rgba color, float coverage = 1.0f);
   void CopyFrom(const Image& source, int left, int top);
+  // The part of the picture in the given rectangle, which must lie inside it.
+  Image Region(int left, int top, int width, int height) const;
 
   // False, with the reason in `error`, when the file cannot be written.
   bool WritePng(const std::filesystem::path& file, std::string& error) const;

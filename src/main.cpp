@@ -11,11 +11,13 @@
 #include <thread>
 #include <utility>
 
+#include "app/replay_director.h"
 #include "bot/autoplay_session.h"
 #include "bot/autoplay_speed.h"
 #include "bot/shadow_stress.h"
 #include "content/game_launcher.h"
 #include "content/offered_stages.h"
+#include "content/watch_banner_layout.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/asset_paths.h"
 #include "engine/core/engine.h"
@@ -26,6 +28,7 @@
 #include "engine/input/input.h"
 #include "engine/render/render_test_scene.h"
 #include "engine/render/renderer.h"
+#include "services/replay/replay_deck.h"
 
 namespace {
 
@@ -44,6 +47,8 @@ struct CommandLine {
   bool autoplay = false;
   int runs = 1;
   float runSeconds = 120.0f;
+  std::string record;
+  std::string replay;
 };
 
 constexpr double HEADLESS_FRAME_SECONDS = 1.0 / 60.0;
@@ -74,9 +79,10 @@ int RunHeadless(engine::Engine& engine, const CommandLine& options) {
   }
   // Without a frame limit a headless run plays until the game asks to quit.
   const auto wallStart = std::chrono::steady_clock::now();
+  ReplayDeck& replays = ReplayDeck::Of(engine);
   int frame = 0;
   while (options.frames == 0 || frame < options.frames) {
-    engine.RunFrame(HEADLESS_FRAME_SECONDS);
+    engine.RunFrame(replays.FrameDelta(HEADLESS_FRAME_SECONDS));
     ++frame;
     if (engine.QuitRequested()) break;
   }
@@ -98,14 +104,22 @@ int RunWindow(engine::Engine& engine, const CommandLine& options) {
   }
   ReportScreenSize(renderer);
   using Clock = std::chrono::steady_clock;
+  ReplayDeck& replays = ReplayDeck::Of(engine);
   auto last = Clock::now();
   for (int frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
     const auto now = Clock::now();
-    engine.RunFrame(std::chrono::duration<double>(now - last).count());
+    const double live = std::chrono::duration<double>(now - last).count();
+    const double delta = replays.FrameDelta(live);
+    engine.RunFrame(delta);
     last = now;
     ReportScreenSize(renderer);
     if (engine.QuitRequested()) break;
-    std::this_thread::sleep_until(now + SHORTEST_FRAME);
+    // A replay keeps the pace it was played at.
+    const auto pace =
+        delta != live
+            ? std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(delta))
+            : Clock::duration(SHORTEST_FRAME);
+    std::this_thread::sleep_until(now + std::max(pace, Clock::duration(SHORTEST_FRAME)));
   }
   return 0;
 }
@@ -178,6 +192,15 @@ int main(int argc, char** argv) {
           },
           "SECONDS"))
       ->needs(autoplay);
+  auto* replay = app.add_option("--replay", options.replay,
+                                "Play a replay file back (headless: print the run's JSON line)")
+                     ->excludes(autoplay)
+                     ->excludes(scene)
+                     ->excludes(app.get_option("--level"));
+  app.add_option("--record", options.record,
+                 "Write the replay of each run to this file (it keeps the last run played)")
+      ->excludes(replay)
+      ->excludes(scene);
   app.add_flag("--verbose", options.verbose, "Print debug lines");
   app.add_flag("--version", showVersion, "Print the version and exit");
   try {
@@ -213,11 +236,25 @@ int main(int argc, char** argv) {
   if (!options.assets.empty()) engine::AssetPaths::SetRoot(options.assets);
 
   std::string error;
+  std::optional<ReplayTape> tape;
+  if (!options.replay.empty()) {
+    tape = ReplayTape::Load(options.replay, error);
+    if (tape) {
+      if (auto refusal = tape->RefusalReason()) error = *refusal;
+    }
+    if (!tape || !error.empty()) {
+      std::fprintf(stderr, "drellin: the replay %s cannot be played: %s\n", options.replay.c_str(),
+                   error.c_str());
+      return 1;
+    }
+    options.launch.level = tape->info.level;
+  }
   if (!PrepareLaunch(options.launch, error)) {
     std::fprintf(stderr, "drellin: %s\n", error.c_str());
     return 1;
   }
   int status = 0;
+  std::int32_t watchedRun = 1;
   {
     engine::Engine engine;
     if (options.scene == "RenderTest") {
@@ -246,12 +283,38 @@ int main(int argc, char** argv) {
       FinishLaunch();
       return 1;
     }
+    ReplayDirectorOptions replayOptions;
+    replayOptions.recordFile = options.record;
+    if (auto dataFolder = engine::Device::PersistentDataPath()) {
+      replayOptions.libraryFolder = *dataFolder / ReplayLibrary::FOLDER;
+    }
+    replayOptions.watchBanner = WatchBannerLayout();
+    ReplayDirector& replays = ReplayDirector::Install(engine, std::move(replayOptions));
     AutoplaySession* bot = nullptr;
+    if (tape) {
+      const ReplayInfo run = tape->info;
+      if (!replays.PlayOnLaunch(std::move(*tape), !options.launch.headless, error)) {
+        std::fprintf(stderr, "drellin: the replay %s cannot be played: %s\n",
+                     options.replay.c_str(), error.c_str());
+        FinishLaunch();
+        return 1;
+      }
+      // Headless, the run is followed and reported as the bot reported it when it was recorded.
+      if (options.launch.headless) {
+        options.autoplay = true;
+        options.runs = 1;
+        options.seed = run.botSeed;
+        options.runSeconds = run.driver == "bot" ? run.botRunSeconds : options.runSeconds;
+        watchedRun = run.driver == "bot" ? run.botRun : 1;
+      }
+    }
     if (options.autoplay) {
       AutoplayOptions autoplayOptions;
       autoplayOptions.runs = options.runs;
       autoplayOptions.seed = options.seed;
       autoplayOptions.runSeconds = options.runSeconds;
+      autoplayOptions.firstRun = watchedRun;
+      autoplayOptions.watchReplay = !options.replay.empty();
       autoplayOptions.writeLine = [](const std::string& line) {
         std::printf("%s\n", line.c_str());
         std::fflush(stdout);
@@ -259,6 +322,12 @@ int main(int argc, char** argv) {
       bot = &AutoplaySession::Install(engine, std::move(autoplayOptions));
     }
     status = options.launch.headless ? RunHeadless(engine, options) : RunWindow(engine, options);
+    replays.FinishRun();
+    if (const auto& problem = ReplayDeck::Of(engine).PlaybackError()) {
+      std::fprintf(stderr, "drellin: the replay %s: %s\n", options.replay.c_str(),
+                   problem->c_str());
+      status = 1;
+    }
     if (bot != nullptr && bot->Failed()) status = 1;
     // A stuck run is an error of the game, told apart from a failed start.
     if (bot != nullptr && status == 0 && bot->StuckRuns() > 0) {

@@ -170,6 +170,9 @@ void HeroActor::updateAnimatorParameters() {
   animator->SetBool(ANIMATOR_STATE_PAR_IN_AIR, !_onGround);
   const float horizontalSpeed = _rigidbody ? std::abs(_rigidbody->Velocity().x) : 0.0f;
   animator->SetFloat(ANIMATOR_STATE_PAR_X_SPEED, horizontalSpeed);
+  // The looks only: rising or falling, and hurt.
+  animator->SetFloat(ANIMATOR_STATE_PAR_Y_SPEED, _rigidbody ? _rigidbody->Velocity().y : 0.0f);
+  animator->SetBool(ANIMATOR_STATE_PAR_HURT, _isInvincible && _currentHeroId == _startHeroId);
 }
 
 HeroState HeroActor::CurrentState() const {

@@ -38,6 +38,10 @@ class HeroActor : public Actor, public HeroActorEvents {
   static constexpr std::string_view ANIMATOR_STATE_PAR_DEAD = "Dead";
   static constexpr std::string_view ANIMATOR_STATE_PAR_REVIVE = "Revive";
   static constexpr std::string_view ANIMATOR_STATE_PAR_DOUBLE_JUMP = "DoubleJump";
+  static constexpr std::string_view ANIMATOR_STATE_PAR_Y_SPEED = "YSpeed";
+  // Invincible in its own form: the hero has just lost a life, to a hit in another form or to a
+  // death it was revived from.
+  static constexpr std::string_view ANIMATOR_STATE_PAR_HURT = "Hurt";
   static constexpr std::string_view ANIMATOR_STATE_RUN = "Run";
   static constexpr std::string_view ANIMATOR_STATE_SMOKE = "Smoke";
   // Upward speed (units per second) from which the hero counts as rising: its fall time

@@ -2,6 +2,9 @@
 
 #include "app/game_app_commands.h"
 #include "app/game_play_commands.h"
+#include "app/game_scene.h"
+#include "app/playback_account.h"
+#include "app/replay_director.h"
 #include "app/scene_control.h"
 #include "bus/vek_control_center.h"
 #include "data/game_data.h"
@@ -24,6 +27,18 @@ constexpr int TARGET_FRAME_RATE = 60;
 GameApplication::GameApplication() : _gameData(std::make_unique<GameData>()) {}
 
 GameApplication::~GameApplication() = default;
+
+GameData& GameApplication::CurrentAccount() const {
+  return _playbackAccount ? _playbackAccount->Data() : *_gameData;
+}
+
+void GameApplication::BeginPlaybackAccount(const ReplayInfo& run) {
+  _playbackAccount = std::make_unique<PlaybackAccount>(run);
+}
+
+void GameApplication::EndPlaybackAccount() {
+  _playbackAccount.reset();
+}
 
 void GameApplication::SetActiveScene(SceneControl* scene) {
   _activeScene = scene;
@@ -75,6 +90,9 @@ void GameApplication::LoadScene(const std::string& sceneName, bool activeAfterLo
     // An unknown scene never arrives to clear the flag; the log already names it.
     _loadingInProgress = false;
     return;
+  }
+  if (activeAfterLoad && sceneName == GameScene::SceneName) {
+    if (ReplayDirector* replays = ReplayDirector::Instance()) replays->OnGameSceneRequested();
   }
   if (loadCallback) StartRoutine(ReportLoad(std::move(loadCallback)));
 }

@@ -9,7 +9,9 @@
 #include "engine/core/object.h"
 
 class GameData;
+class PlaybackAccount;
 class SceneControl;
+struct ReplayInfo;
 namespace engine {
 struct SceneLoad;
 }
@@ -24,7 +26,12 @@ class GameApplication : public SingletonComponent<GameApplication> {
   GameApplication();
   ~GameApplication() override;
 
-  GameData& CurrentAccount() const { return *_gameData; }
+  // The player's account; while a replay plays, the account of the recorded run instead.
+  GameData& CurrentAccount() const;
+  // A replay plays with an account set as the recorded run's was, until EndPlaybackAccount.
+  void BeginPlaybackAccount(const ReplayInfo& run);
+  void EndPlaybackAccount();
+  bool PlaybackAccountInUse() const { return _playbackAccount != nullptr; }
   SceneControl* ActiveScene() const { return _activeScene.Get(); }
   // Written only by scene controllers.
   void SetActiveScene(SceneControl* scene);
@@ -52,6 +59,7 @@ class GameApplication : public SingletonComponent<GameApplication> {
   engine::Routine ReportLoad(LoadCallback loadCallback);
 
   std::unique_ptr<GameData> _gameData;
+  std::unique_ptr<PlaybackAccount> _playbackAccount;
   engine::Handle<SceneControl> _activeScene;
   std::shared_ptr<engine::SceneLoad> _loadOperation;
   bool _loadingInProgress = false;

@@ -6,6 +6,7 @@
 #include "actors/hero_actor.h"
 #include "actors/mob_group.h"
 #include "app/game_application.h"
+#include "app/replay_director.h"
 #include "bus/component_extension.h"
 #include "bus/event_names.h"
 #include "bus/vek_control_center.h"
@@ -46,6 +47,14 @@ GameScene::GameScene() {
       std::string(UIEvents::EVENT_REPLAY_ON_PAUSE),
       std::string(UIEvents::EVENT_SHARE),
   };
+}
+
+void GameScene::Awake() {
+  if (ReplayDirector* replays = ReplayDirector::Instance()) replays->OnGameSceneBuilt();
+}
+
+void GameScene::OnDestroy() {
+  if (ReplayDirector* replays = ReplayDirector::Instance()) replays->OnGameSceneLeft();
 }
 
 void GameScene::PauseGame(bool pauseMusic) {

@@ -56,6 +56,10 @@ class GameScene : public SceneControl, public IGamePlayControl {
 
   std::string_view SCENE_TYPE() const override { return SceneName; }
 
+  // The run is recorded from the frame its scene is built until the scene goes.
+  void Awake() override;
+  void OnDestroy() override;
+
   // Stops the world (time scale 0): physics, actors and every game-time delay.
   void PauseGame(bool pauseMusic = true) override;
   void ResumeGame() override;

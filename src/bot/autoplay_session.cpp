@@ -15,6 +15,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "play/game_counter.h"
+#include "services/replay/replay_deck.h"
 
 namespace {
 
@@ -78,6 +79,14 @@ bool AutoplaySession::OnEvent(const IVekEvent& eventData) {
 }
 
 void AutoplaySession::Update() {
+  if (_options.watchReplay) {
+    const ReplayDeck& replays = ReplayDeck::Of(GetNode().GetEngine());
+    if (replays.PlaybackFinished() || replays.PlaybackError()) {
+      stopWatching();
+      return;
+    }
+    fireReplayedFlow();
+  }
   ++_framesInPhase;
   switch (_phase) {
     case Phase::WAITING_FOR_RUN:
@@ -127,6 +136,12 @@ void AutoplaySession::startRun(HeroActor& hero, GameCounter& counter) {
   _brain.Reset();
   _phase = Phase::PLAYING;
   _framesInPhase = 0;
+  if (ReplayInfo* replay = ReplayDeck::Of(GetNode().GetEngine()).RecordingInfo()) {
+    replay->driver = "bot";
+    replay->botRun = _options.firstRun + _runsReported;
+    replay->botSeed = _options.seed;
+    replay->botRunSeconds = _options.runSeconds;
+  }
 }
 
 void AutoplaySession::readCounter() {
@@ -167,6 +182,7 @@ void AutoplaySession::play() {
     leaveRun(RunReport::End::STUCK);
     return;
   }
+  if (_options.watchReplay) return;
   BotWorldView::Read(engine, _view);
   _keyboard.Apply(input, _brain.Decide(_view, engine::Time::deltaTime()));
 }
@@ -192,7 +208,7 @@ void AutoplaySession::followDeath() {
   const std::int64_t sinceDeadDone = _framesInPhase - _deadDoneFrame;
   if (!_retryDeclined && sinceDeadDone >= DECIDE_FRAMES && heard(UIEvents::EVENT_NO_RETRY)) {
     _retryDeclined = true;
-    VekControlCenter::Instance().FireEvent(UIEvents::EVENT_NO_RETRY);
+    fireFlow(UIEvents::EVENT_NO_RETRY, false);
   }
   if (sinceDeadDone >= FLOW_WAIT_FRAMES) {
     engine::Log::Error("Autoplay: run {0}: no result screen after the death", _runsReported + 1);
@@ -206,7 +222,7 @@ void AutoplaySession::leaveRun(RunReport::End end) {
 }
 
 void AutoplaySession::endRun(RunReport::End end) {
-  _report.run = ++_runsReported;
+  _report.run = _options.firstRun + _runsReported++;
   _report.end = end;
   if (end == RunReport::End::STUCK) ++_stuckRuns;
   if (const GameApplication* app = GameApplication::Instance()) {
@@ -227,8 +243,41 @@ void AutoplaySession::askForNextRun(RunReport::End end) {
   const std::string_view replay =
       end == RunReport::End::DEAD ? UIEvents::EVENT_REPLAY : UIEvents::EVENT_REPLAY_ON_PAUSE;
   if (heard(replay)) {
-    VekControlCenter::Instance().FireEvent(replay);
+    fireFlow(replay, false);
   } else {
-    VekControlCenter::Instance().ExecuteCommand(GameAppCommandNames::COMMAND_PLAY_GAME);
+    fireFlow(GameAppCommandNames::COMMAND_PLAY_GAME, true);
+  }
+}
+
+void AutoplaySession::fireFlow(std::string_view name, bool command) {
+  if (_options.watchReplay) return;
+  ReplayDeck::Of(GetNode().GetEngine()).NoteFlow({command, std::string(name)});
+  if (command) {
+    VekControlCenter::Instance().ExecuteCommand(name);
+  } else {
+    VekControlCenter::Instance().FireEvent(name);
+  }
+}
+
+void AutoplaySession::stopWatching() {
+  if (_phase == Phase::DONE) return;
+  // A replay that went astray has nothing true to report.
+  const bool played = !ReplayDeck::Of(GetNode().GetEngine()).PlaybackError();
+  if (played && (_phase == Phase::PLAYING || _phase == Phase::DYING)) {
+    readCounter();
+    if (!_heroDied) _report.lifetimeSeconds = engine::Time::time() - _runStartTime;
+    endRun(_heroDied ? RunReport::End::DEAD : RunReport::End::FRAMES);
+  }
+  _phase = Phase::DONE;
+  GetNode().GetEngine().RequestQuit();
+}
+
+void AutoplaySession::fireReplayedFlow() {
+  for (const ReplayFlowAction& action : ReplayDeck::Of(GetNode().GetEngine()).TakeFlow()) {
+    if (action.command) {
+      VekControlCenter::Instance().ExecuteCommand(action.name);
+    } else {
+      VekControlCenter::Instance().FireEvent(action.name);
+    }
   }
 }

@@ -27,6 +27,11 @@ struct AutoplayOptions {
   float runSeconds = 120.0f;
   // Receives each run's report line.
   std::function<void(const std::string&)> writeLine;
+  // The number the first run is reported with.
+  std::int32_t firstRun = 1;
+  // Follows and reports a replay of a bot run instead of playing: the keys and the events the bot
+  // fired come from the replay (ReplayDeck), the session only watches.
+  bool watchReplay = false;
 };
 
 // Plays runs of the game with the bot, as a player would, and reports each. A run starts when a
@@ -69,6 +74,13 @@ class AutoplaySession : public engine::Component, public IVekEventObserverEx {
   void leaveRun(RunReport::End end);
   void endRun(RunReport::End end);
   void askForNextRun(RunReport::End end);
+  // Fires an event or command of the flow, noted in the run's replay; a watching session fires
+  // only what the replay holds.
+  void fireFlow(std::string_view name, bool command);
+  void fireReplayedFlow();
+  // The replay watched is over: a run it held to its end (a player's run, cut anywhere) is
+  // reported as it stood.
+  void stopWatching();
 
   AutoplayOptions _options;
   BotBrain _brain;

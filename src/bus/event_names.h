@@ -112,6 +112,10 @@ struct UIEvents {
   // The answers to the home scene's question before quitting.
   static constexpr std::string_view EVENT_QUIT = "Event.UI.Quit";
   static constexpr std::string_view EVENT_QUIT_CANCEL = "Event.UI.Quit.Cancel";
+  // The home screen's kept replays, leaderboard and settings pop-ups; the pause panel's settings.
+  static constexpr std::string_view EVENT_REPLAYS = "Event.UI.Replays";
+  static constexpr std::string_view EVENT_LEADERBOARD = "Event.UI.Leaderboard";
+  static constexpr std::string_view EVENT_SETTINGS = "Event.UI.Settings";
 };
 
 struct GameAppCommandNames {

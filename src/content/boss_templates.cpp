@@ -145,7 +145,7 @@ SummonSkill& addSummonSkill(engine::Node& root, engine::Template minion, int min
 void buildBat(engine::Node& root) {
   addMovedByCode(root, BAT_SIZE);
   engine::Animator& animator =
-      addBody(root, "minion_bat", BossTemplates::MINION_CONTROLLER, DrawOrder::MINION);
+      addBody(root, "minion_bat", BossTemplates::BAT_CONTROLLER, DrawOrder::MINION);
   MinionActor& bat = addMinion(root, animator, ActorType::MOB_MINION);
   bat._moveBehaviour = &root.AddComponent<BatMoveBehaviour>();
   addLifetime(root, BAT_LIFETIME);
@@ -155,7 +155,7 @@ void buildFireTrap(engine::Node& root) {
   addMovedByCode(root, FIRE_TRAP_SIZE);
   root.GetComponent<engine::BoxCollider2D>()->SetOffset({0.0f, FIRE_TRAP_SIZE.y * 0.5f});
   engine::Animator& animator =
-      addBody(root, "minion_fire_trap", BossTemplates::MINION_CONTROLLER, DrawOrder::MINION);
+      addBody(root, "minion_fire_trap", BossTemplates::FIRE_TRAP_CONTROLLER, DrawOrder::MINION);
   // The node stands on the ground; the flame (drawn about its centre) rises above it.
   animator.GetNode().SetLocalPosition({0.0f, FIRE_TRAP_SIZE.y * 0.5f, 0.0f});
   addMinion(root, animator, ActorType::MOB_MINION);
@@ -165,7 +165,7 @@ void buildFireTrap(engine::Node& root) {
 void buildLaser(engine::Node& root) {
   addMovedByCode(root, LASER_SIZE);
   engine::Animator& animator =
-      addBody(root, "minion_laser", BossTemplates::MINION_CONTROLLER, DrawOrder::MINION);
+      addBody(root, "minion_laser", BossTemplates::LASER_CONTROLLER, DrawOrder::MINION);
   addMinion(root, animator, ActorType::MOB_MINION);
   addLifetime(root, LASER_LIFETIME);
 }
@@ -211,7 +211,7 @@ void addPatrolMob(engine::Node& group, const char* name, engine::Vec3 start,
   root.SetLocalPosition(start);
   addMovedByCode(root, PATROL_SIZE);
   engine::Animator& animator =
-      addBody(root, "minion_patrol", BossTemplates::MINION_CONTROLLER, DrawOrder::MINION);
+      addBody(root, "minion_patrol", BossTemplates::PATROL_CONTROLLER, DrawOrder::MINION);
   MinionActor& mob = addMinion(root, animator, ActorType::MOB);
   mob._killedOnBossDeath = false;
   auto& patrol = root.AddComponent<PatrolBehaviour>();

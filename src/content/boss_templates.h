@@ -10,7 +10,13 @@
 // behaviours their controllers use.
 struct BossTemplates {
   static constexpr std::string_view FLY_MOB_CONTROLLER = "animation/fly_mob.json";
+  // The minions share one state machine; those that move in frames have their own copy of it
+  // that keys them.
   static constexpr std::string_view MINION_CONTROLLER = "animation/minion.json";
+  static constexpr std::string_view BAT_CONTROLLER = "animation/minion_bat.json";
+  static constexpr std::string_view FIRE_TRAP_CONTROLLER = "animation/minion_fire_trap.json";
+  static constexpr std::string_view LASER_CONTROLLER = "animation/minion_laser.json";
+  static constexpr std::string_view PATROL_CONTROLLER = "animation/minion_patrol.json";
   static constexpr std::string_view OBSTACLE_CONTROLLER = "animation/obstacle.json";
   static constexpr std::string_view ALERT_CONTROLLER = "animation/skill_alert.json";
 

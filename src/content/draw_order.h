@@ -38,5 +38,7 @@ inline constexpr int QUIT_PROMPT = 20;
 inline constexpr int GAME_PLAY = 10;
 inline constexpr int GAME_POPUP = 20;
 inline constexpr int RESULT_SCREEN = 30;
+// The strip over a replay being watched, in front of every screen.
+inline constexpr int WATCH_BANNER = 40;
 
 }  // namespace DrawOrder

@@ -52,19 +52,6 @@ class FirstSceneStarter : public engine::Component {
   std::optional<int> _level;
 };
 
-// The advert stand-in's texts in the display language.
-engine::AdsOverlayTexts AdvertTexts() {
-  engine::AdsOverlayTexts texts;
-  texts.adMark = Texts::Get("ads.mark");
-  texts.title = Texts::Get("ads.title");
-  texts.line = Texts::Get("ads.line");
-  texts.closeIn = [](int seconds) { return Texts::Format("ads.close_in", seconds); };
-  texts.close = Texts::Get("ads.close");
-  texts.bannerTitle = Texts::Get("ads.banner_title");
-  texts.bannerLine = Texts::Get("ads.banner_line");
-  return texts;
-}
-
 }  // namespace
 
 bool PrepareLaunch(const LaunchOptions& options, std::string& error) {
@@ -105,6 +92,18 @@ bool StartGame(engine::Engine& engine, const LaunchOptions& options, std::string
   engine.DontDestroyOnLoad(starter);
   starter.AddComponent<FirstSceneStarter>(options.level);
   return true;
+}
+
+engine::AdsOverlayTexts AdvertTexts() {
+  engine::AdsOverlayTexts texts;
+  texts.adMark = Texts::Get("ads.mark");
+  texts.title = Texts::Get("ads.title");
+  texts.line = Texts::Get("ads.line");
+  texts.closeIn = [](int seconds) { return Texts::Format("ads.close_in", seconds); };
+  texts.close = Texts::Get("ads.close");
+  texts.bannerTitle = Texts::Get("ads.banner_title");
+  texts.bannerLine = Texts::Get("ads.banner_line");
+  return texts;
 }
 
 std::string WindowTitle() {

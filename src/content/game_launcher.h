@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/ads/ads_overlay.h"
 #include "services/quality/quality_manager.h"
 
 namespace engine {
@@ -20,6 +21,9 @@ struct LaunchOptions {
   // The render quality chosen for this launch (`--quality`); without one the start-up's level.
   QualityLevel quality = QualityLevel::UNKNOWN;
 };
+
+// The advert stand-in's texts in the display language.
+engine::AdsOverlayTexts AdvertTexts();
 
 // The game's title in the device's language, for the window.
 std::string WindowTitle();

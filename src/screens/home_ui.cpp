@@ -49,9 +49,8 @@ void HomeUI::BindUIComponents() {
       _GameCenterButton.Get(), [this] { onGameCenter(); }, SoundEnum::UI_DEFAULT_CLICK_01);
   UIUtils::BindButtonEvent(
       _MessageButton.Get(), [this] { onMessageCenter(); }, SoundEnum::UI_DEFAULT_CLICK_01);
-  if (!engine::Device::IsMobilePlatform() || !ReplayService::Instance()->IsSupported()) {
-    hide(_MessageButton.Get());
-  }
+  // The desktop's replay recorder counts as a recording service.
+  if (!ReplayService::Instance()->IsSupported()) hide(_MessageButton.Get());
 }
 
 void HomeUI::UpdateData() {

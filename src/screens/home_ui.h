@@ -29,7 +29,7 @@ class HomeUI : public UIBase {
   engine::Handle<engine::Button> _MessageButton;
 
   void StaticBindUIComponents() override;
-  // The recording button is hidden off mobile platforms or without a recording service.
+  // The recording button is hidden without a recording service (the desktop has one).
   void BindUIComponents() override;
   // Shows the version and the stored sound setting; the leaderboard button stays hidden.
   void UpdateData() override;

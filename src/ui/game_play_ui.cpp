@@ -9,7 +9,6 @@
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/node.h"
-#include "engine/device/device.h"
 #include "engine/input/input.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
@@ -45,9 +44,9 @@ void GamePlayUI::BindUIComponents() {
     panel->SetUpdateMode(engine::AnimatorUpdateMode::UNSCALED_TIME);
   }
 
+  // The desktop's replay recorder records too, so only a platform without one disables it.
   ReplayService* replay = ReplayService::Instance();
   enableRecording(replay != nullptr && replay->IsSupported() && replay->IsReady());
-  if (!engine::Device::IsMobilePlatform()) enableRecording(false);
 }
 
 void GamePlayUI::UpdateData() {

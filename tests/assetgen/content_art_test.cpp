@@ -12,7 +12,11 @@
 
 #include "art_set.h"
 #include "content/boss_templates.h"
+#include "content/hero_catalogue.h"
+#include "content/hero_template.h"
 #include "content/pickup_templates.h"
+#include "engine/animation/animation_clip.h"
+#include "engine/animation/runtime_animator_controller.h"
 #include "engine/core/asset_paths.h"
 #include "engine/core/engine.h"
 #include "engine/core/node.h"
@@ -101,6 +105,29 @@ TEST_F(ContentArt, EverySpriteAnAnimationKeysIsDrawn) {
     }
   }
   EXPECT_GT(keyed, 0);
+}
+
+// Every frame of every body clip is drawn for every hero, with its shadow twin: the catalogue
+// gives each hero its own frames, and a missing one would quietly show the placeholder.
+TEST_F(ContentArt, EveryHeroHasEveryFrameOfItsBodyClipsAndTheirTwins) {
+  const std::shared_ptr<const engine::RuntimeAnimatorController> base =
+      HeroTemplate::BodyAnimator();
+  ASSERT_NE(base, nullptr);
+  std::size_t frames = 0;
+  for (const std::int32_t hero : {0, 1, 2, 3, 4, HeroCatalogue::POWER_UP_HERO_ID}) {
+    const auto animator = HeroCatalogue::HeroAnimator(*base, hero, Catalog());
+    for (const engine::AnimatorState& state : animator->States()) {
+      ASSERT_NE(state.clip, nullptr) << state.name;
+      for (const auto& key : state.clip->sprites) {
+        ++frames;
+        EXPECT_EQ(key.value.rfind("hero" + std::to_string(hero) + "_", 0), 0u)
+            << hero << " " << state.name << " " << key.value;
+        EXPECT_NE(Catalog().Find(HeroCatalogue::ShadowSpriteName(key.value)), nullptr) << key.value;
+      }
+    }
+  }
+  // Idle, run, jump, fall, land, the air jump, hurt, born, dead and revived, for six heroes.
+  EXPECT_GE(frames, 6u * 25u);
 }
 
 // Each is placed by its node's position: pickups, the boss and its minions by their middle, the

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Every kind of file the game reads, missing, truncated, junk, empty or holding a number no double
-# holds: the exit status, and an error line that names the file. A level or the settings stop the
-# game (status 1, one line); art, animations, sounds and saved data are reported and the game
-# plays on (status 0), with an unreadable store or saved entry kept aside.
+# holds: the exit status, and an error line that names the file. A level, the settings or a texts
+# file stop the game (status 1, one line); art, animations, sounds and saved data are reported and
+# the game plays on (status 0), with an unreadable store or saved entry kept aside.
 set -uo pipefail
 drellin="$1"
 assets="$2"
@@ -80,6 +80,8 @@ damage_entry() {
 for how in missing truncated junk empty overflow; do
   run_case level "$how" assets/levels/stage_0.json 1 'levels/stage_0'
   run_case settings "$how" assets/settings.json 1 'settings.json'
+  run_case texts "$how" assets/texts/en.json 1 'texts/en.json'
+  run_case texts "$how" assets/texts/zh.json 1 'texts/zh.json'
   run_case atlas "$how" assets/atlases/heroes.json 0 'atlases/heroes.json'
   run_case animator "$how" assets/animation/hero.json 0 'animation/hero.json'
 done

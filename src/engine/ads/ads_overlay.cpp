@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <string_view>
+#include <vector>
 
 #include "engine/ads/ads_sdk.h"
 #include "engine/core/engine.h"
@@ -41,34 +42,67 @@ Rect CardLine(float top, float height) {
   return {card.x, card.y + top, card.width, height};
 }
 
+void DrawLabels(RenderContext& context, const std::vector<AdsOverlay::Label>& labels) {
+  for (const AdsOverlay::Label& label : labels) {
+    context.DrawText(label.text, label.fontSize, label.rect, label.anchor, label.color);
+  }
+}
+
+}  // namespace
+
+std::vector<AdsOverlay::Label> AdsOverlay::CardLabels(const AdsOverlayTexts& texts,
+                                                      double closeCountdown) {
+  const Rect& card = CARD_RECT;
+  std::vector<Label> labels{
+      {texts.adMark,
+       16.0f,
+       {card.x + 20.0f, card.y + 14.0f, 120.0f, 24.0f},
+       TextAnchor::UPPER_LEFT,
+       FAINT_INK},
+      {texts.title, 64.0f, CardLine(36.0f, 84.0f), TextAnchor::MIDDLE_CENTER, TITLE_INK},
+      {texts.line, 24.0f, CardLine(160.0f, 40.0f), TextAnchor::MIDDLE_CENTER, INK},
+  };
+  if (closeCountdown > 0.0) {
+    const int seconds = static_cast<int>(std::ceil(closeCountdown));
+    labels.push_back({texts.closeIn ? texts.closeIn(seconds) : std::string(), 26.0f,
+                      CLOSE_BUTTON_RECT, TextAnchor::MIDDLE_CENTER, FAINT_INK});
+  } else {
+    labels.push_back({texts.close, 28.0f, CLOSE_BUTTON_RECT, TextAnchor::MIDDLE_CENTER, INK});
+  }
+  return labels;
+}
+
+std::vector<AdsOverlay::Label> AdsOverlay::BannerLabels(const AdsOverlayTexts& texts,
+                                                        const Rect& strip) {
+  const float half = strip.height * 0.5f;
+  return {
+      {texts.bannerTitle,
+       24.0f,
+       {strip.x, strip.y + 6.0f, strip.width, half - 6.0f},
+       TextAnchor::MIDDLE_CENTER,
+       TITLE_INK},
+      {texts.bannerLine,
+       24.0f,
+       {strip.x, strip.y + half, strip.width, half - 6.0f},
+       TextAnchor::MIDDLE_CENTER,
+       INK},
+  };
+}
+
+namespace {
+
 void DrawCard(RenderContext& context, const AdsOverlayTexts& texts, double closeCountdown) {
   context.DrawRect({0.0f, 0.0f, REFERENCE_WIDTH, REFERENCE_HEIGHT}, DIM);
   DrawPanel(context, "panel", AdsOverlay::CARD_RECT, CARD);
-  const Rect& card = AdsOverlay::CARD_RECT;
-  context.DrawText(texts.adMark, 16.0f, {card.x + 20.0f, card.y + 14.0f, 120.0f, 24.0f},
-                   TextAnchor::UPPER_LEFT, FAINT_INK);
-  context.DrawText(texts.title, 64.0f, CardLine(36.0f, 84.0f), TextAnchor::MIDDLE_CENTER,
-                   TITLE_INK);
-  context.DrawText(texts.line, 24.0f, CardLine(160.0f, 40.0f), TextAnchor::MIDDLE_CENTER, INK);
-  const Rect& button = AdsOverlay::CLOSE_BUTTON_RECT;
-  if (closeCountdown > 0.0) {
-    const int seconds = static_cast<int>(std::ceil(closeCountdown));
-    if (texts.closeIn) {
-      context.DrawText(texts.closeIn(seconds), 26.0f, button, TextAnchor::MIDDLE_CENTER, FAINT_INK);
-    }
-  } else {
-    DrawPanel(context, "button_normal", button, CLOSE_BUTTON);
-    context.DrawText(texts.close, 28.0f, button, TextAnchor::MIDDLE_CENTER, INK);
+  if (closeCountdown <= 0.0) {
+    DrawPanel(context, "button_normal", AdsOverlay::CLOSE_BUTTON_RECT, CLOSE_BUTTON);
   }
+  DrawLabels(context, AdsOverlay::CardLabels(texts, closeCountdown));
 }
 
 void DrawBanner(RenderContext& context, const AdsOverlayTexts& texts, const Rect& strip) {
   DrawPanel(context, "panel", strip, BANNER);
-  const float half = strip.height * 0.5f;
-  context.DrawText(texts.bannerTitle, 24.0f, {strip.x, strip.y + 6.0f, strip.width, half - 6.0f},
-                   TextAnchor::MIDDLE_CENTER, TITLE_INK);
-  context.DrawText(texts.bannerLine, 24.0f, {strip.x, strip.y + half, strip.width, half - 6.0f},
-                   TextAnchor::MIDDLE_CENTER, INK);
+  DrawLabels(context, AdsOverlay::BannerLabels(texts, strip));
 }
 
 }  // namespace

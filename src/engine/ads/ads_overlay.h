@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/object.h"
 #include "engine/core/subsystem.h"
@@ -51,6 +52,18 @@ class AdsOverlay : public Subsystem, public IOverlayDrawer {
     return {(REFERENCE_WIDTH - BANNER_WIDTH) * 0.5f,
             REFERENCE_HEIGHT - BANNER_HEIGHT - verticalMargin, BANNER_WIDTH, BANNER_HEIGHT};
   }
+
+  // A text the overlay writes, where and how.
+  struct Label {
+    std::string text;
+    float fontSize;
+    Rect rect;
+    TextAnchor anchor;
+    Color color;
+  };
+  // The card's texts, the close button's caption as it is while `closeCountdown` seconds remain.
+  static std::vector<Label> CardLabels(const AdsOverlayTexts& texts, double closeCountdown);
+  static std::vector<Label> BannerLabels(const AdsOverlayTexts& texts, const Rect& strip);
 
   // The engine's advert overlay, made and handed to its renderer on the first call.
   static AdsOverlay& Install(Engine& engine);

@@ -78,4 +78,25 @@ void AdsSdk::Reset() {
   *this = AdsSdk();
 }
 
+AdsSdk::State AdsSdk::SaveState() const {
+  return {_enabled,           _autoClose,
+          _bannerInstance,    _bannerVerticalMargin,
+          _loading,           _loadStartedAt,
+          _interstitialReady, _showing,
+          _shownAt,           _now};
+}
+
+void AdsSdk::RestoreState(const State& state) {
+  _enabled = state.enabled;
+  _autoClose = state.autoClose;
+  _bannerInstance = state.bannerInstance;
+  _bannerVerticalMargin = state.bannerVerticalMargin;
+  _loading = state.loading;
+  _loadStartedAt = state.loadStartedAt;
+  _interstitialReady = state.interstitialReady;
+  _showing = state.showing;
+  _shownAt = state.shownAt;
+  _now = state.now;
+}
+
 }  // namespace engine

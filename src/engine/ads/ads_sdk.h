@@ -46,6 +46,23 @@ class AdsSdk {
   // Drops every state; for a fresh start.
   void Reset();
 
+  // What a recorded run starts from: what is loading, ready or showing, and since when.
+  struct State {
+    bool enabled = true;
+    bool autoClose = false;
+    std::string bannerInstance;
+    float bannerVerticalMargin = 0.0f;
+    bool loading = false;
+    double loadStartedAt = -1.0;
+    bool interstitialReady = false;
+    bool showing = false;
+    double shownAt = 0.0;
+    double now = 0.0;
+    bool operator==(const State&) const = default;
+  };
+  State SaveState() const;
+  void RestoreState(const State& state);
+
  private:
   int _initializeCount = 0;
   bool _enabled = true;

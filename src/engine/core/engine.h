@@ -78,6 +78,8 @@ class Engine {
   const FrameClock& Clock() const { return _clock; }
   const FrameStepSettings& StepSettings() const { return _settings; }
   FrameStepSettings& MutableStepSettings() { return _settings; }
+  // Puts the clock where it stood between two frames of a recorded run; between frames only.
+  void RestoreClock(const FrameClock& clock) { _clock = clock; }
   bool InFixedStep() const { return _inFixedStep; }
   bool InFrame() const { return _inFrame; }
   void RunFrame(double realDeltaSeconds);

@@ -14,7 +14,14 @@ Random& Random::Shared() {
 }
 
 void Random::Seed(std::uint32_t seed) {
-  _generator.seed(seed);
+  Restore(seed, 0);
+}
+
+void Random::Restore(std::uint32_t seed, std::uint64_t draws) {
+  _seed = seed;
+  _generator.engine.seed(seed);
+  _generator.engine.discard(draws);
+  _generator.draws = draws;
 }
 
 int Random::Range(int min, int max) {

@@ -18,8 +18,29 @@ class Random {
   // A float from 0 to 1, both included.
   float Value();
 
+  // The last seed and the numbers drawn since: together they are the generator's state.
+  std::uint32_t LastSeed() const { return _seed; }
+  std::uint64_t Draws() const { return _generator.draws; }
+  // The state of a seed after that many draws.
+  void Restore(std::uint32_t seed, std::uint64_t draws);
+
  private:
-  std::mt19937 _generator{12345u};
+  // Counts what it hands out, so the state can be told as a seed and a count.
+  struct CountingGenerator {
+    using result_type = std::mt19937::result_type;
+    static constexpr result_type min() { return std::mt19937::min(); }
+    static constexpr result_type max() { return std::mt19937::max(); }
+    result_type operator()() {
+      ++draws;
+      return engine();
+    }
+    std::mt19937 engine;
+    std::uint64_t draws = 0;
+  };
+
+  static constexpr std::uint32_t DEFAULT_SEED = 12345u;
+  std::uint32_t _seed = DEFAULT_SEED;
+  CountingGenerator _generator{std::mt19937{DEFAULT_SEED}};
 };
 
 }  // namespace engine

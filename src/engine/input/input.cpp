@@ -31,8 +31,10 @@ Input& Input::Current() {
 void Input::BeginFrame(Engine& engine) {
   _engine = &engine;
   if (_window) _window->Poll(*this, engine);
+  if (_tape != nullptr) _tape->OnFrameInput(_queued);
   ApplyKeys();
   ApplyTouches();
+  _queued.clear();
 }
 
 void Input::AfterFixedUpdate(Engine&) {
@@ -57,83 +59,111 @@ void Input::ReleaseKey(Key key) {
 
 void Input::SetKeyFromSource(Key key, Source source, bool down) {
   if (key == Key::COUNT) return;
-  _queuedKeys.push_back({key, source, down});
+  InputEvent event;
+  event.kind = down ? InputEvent::Kind::KEY_DOWN : InputEvent::Kind::KEY_UP;
+  event.key = key;
+  event.source = source;
+  Queue(event);
 }
 
 void Input::TouchDown(int id, Vec2 position) {
-  QueueTouch(TouchEventKind::DOWN, id, position);
+  Queue({InputEvent::Kind::TOUCH_DOWN, Key::COUNT, Source::KEYBOARD, id, position});
 }
 void Input::TouchMove(int id, Vec2 position) {
-  QueueTouch(TouchEventKind::MOVE, id, position);
+  Queue({InputEvent::Kind::TOUCH_MOVE, Key::COUNT, Source::KEYBOARD, id, position});
 }
 void Input::TouchUp(int id) {
-  QueueTouch(TouchEventKind::UP, id, {});
+  Queue({InputEvent::Kind::TOUCH_UP, Key::COUNT, Source::KEYBOARD, id, {}});
 }
 
-void Input::QueueTouch(TouchEventKind kind, int id, Vec2 position) {
-  _queuedTouches.push_back({kind, id, position});
+void Input::Queue(const InputEvent& event) {
+  _queued.push_back(event);
 }
 
 void Input::ReadWindowEvents(PointerMapper mapper) {
   _window = std::make_unique<SdlEventSource>(std::move(mapper));
 }
 
+Input::State Input::SaveState() const {
+  return {_heldBy, _downForFixedStep, _touches, _carriedTouches, _touchInUse};
+}
+
+void Input::RestoreState(const State& state) {
+  _heldBy = state.heldBy;
+  _downForFixedStep = state.downForFixedStep;
+  _touches = state.touches;
+  _carriedTouches = state.carried;
+  _touchInUse = state.touchInUse;
+  _downThisFrame.fill(false);
+  _queued.clear();
+}
+
 void Input::ApplyKeys() {
   _downThisFrame.fill(false);
-  for (const QueuedKey& queued : _queuedKeys) {
+  for (const InputEvent& queued : _queued) {
+    if (!queued.IsKey() || queued.key == Key::COUNT) continue;
     std::uint8_t& heldBy = _heldBy[IndexOf(queued.key)];
     const auto bit = static_cast<std::uint8_t>(queued.source);
     const bool wasHeld = heldBy != 0;
-    heldBy = queued.down ? (heldBy | bit) : (heldBy & ~bit);
+    const bool down = queued.kind == InputEvent::Kind::KEY_DOWN;
+    heldBy = down ? (heldBy | bit) : (heldBy & ~bit);
     if (!wasHeld && heldBy != 0) {
       _downThisFrame[IndexOf(queued.key)] = true;
       _downForFixedStep[IndexOf(queued.key)] = true;
+      _touchInUse = false;
     }
   }
-  _queuedKeys.clear();
 }
 
 void Input::ApplyTouches() {
   std::erase_if(_touches, [](const Touch& touch) { return touch.phase == TouchPhase::ENDED; });
   for (Touch& touch : _touches) touch.phase = TouchPhase::STATIONARY;
 
+  std::vector<InputEvent> events = std::move(_carriedTouches);
+  _carriedTouches.clear();
+  for (const InputEvent& queued : _queued) {
+    if (!queued.IsKey()) events.push_back(queued);
+  }
   // A touch that begins and ends between two frames still shows as began in one frame and ended
   // in the next, so the UI sees both its press and its release.
-  std::vector<QueuedTouch> laterFrame;
-  for (const QueuedTouch& queued : _queuedTouches) {
+  for (const InputEvent& queued : events) {
     auto found = std::find_if(_touches.begin(), _touches.end(),
-                              [&](const Touch& touch) { return touch.id == queued.id; });
-    const bool deferred = std::any_of(laterFrame.begin(), laterFrame.end(),
-                                      [&](const QueuedTouch& q) { return q.id == queued.id; });
+                              [&](const Touch& touch) { return touch.id == queued.touchId; });
+    const bool deferred =
+        std::any_of(_carriedTouches.begin(), _carriedTouches.end(),
+                    [&](const InputEvent& q) { return q.touchId == queued.touchId; });
     if (deferred) {
-      laterFrame.push_back(queued);
+      _carriedTouches.push_back(queued);
       continue;
     }
     switch (queued.kind) {
-      case TouchEventKind::DOWN:
+      case InputEvent::Kind::TOUCH_DOWN:
         if (found == _touches.end()) {
-          _touches.push_back({queued.id, queued.position, TouchPhase::BEGAN});
+          _touches.push_back({queued.touchId, queued.position, TouchPhase::BEGAN});
+          if (queued.touchId != Touch::MOUSE_TOUCH_ID) _touchInUse = true;
         } else {
           found->position = queued.position;
         }
         break;
-      case TouchEventKind::MOVE:
+      case InputEvent::Kind::TOUCH_MOVE:
         if (found != _touches.end() && found->position != queued.position) {
           found->position = queued.position;
           if (found->phase != TouchPhase::BEGAN) found->phase = TouchPhase::MOVED;
         }
         break;
-      case TouchEventKind::UP:
+      case InputEvent::Kind::TOUCH_UP:
         if (found == _touches.end()) break;
         if (found->phase == TouchPhase::BEGAN) {
-          laterFrame.push_back(queued);
+          _carriedTouches.push_back(queued);
         } else {
           found->phase = TouchPhase::ENDED;
         }
         break;
+      case InputEvent::Kind::KEY_DOWN:
+      case InputEvent::Kind::KEY_UP:
+        break;
     }
   }
-  _queuedTouches = std::move(laterFrame);
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 
 #include "engine/core/subsystem.h"
 #include "engine/core/vec.h"
+#include "engine/input/input_event.h"
 #include "engine/input/key.h"
 #include "engine/input/touch.h"
 
@@ -56,33 +57,46 @@ class Input : public Subsystem {
   using PointerMapper = std::function<Vec2(Vec2 windowPixels)>;
   void ReadWindowEvents(PointerMapper mapper);
 
-  // Sources of a held key: keyboard or script, the game controllers. Either holds it.
-  enum class Source : std::uint8_t { KEYBOARD = 1, CONTROLLER = 2 };
+  using Source = InputSource;
   void SetKeyFromSource(Key key, Source source, bool down);
 
+  // A finger touched the screen more recently than a key or a controller button went down.
+  bool TouchInUse() const { return _touchInUse; }
+
+  // Hands each frame's events to the tape before they apply (nullptr: none). The tape is not
+  // owned and must be taken off before it goes.
+  void SetTape(InputTape* tape) { _tape = tape; }
+
+  static constexpr std::size_t KEY_COUNT = static_cast<std::size_t>(Key::COUNT);
+  // Everything a frame's input starts from, so a recorded run starts from the same keys held.
+  struct State {
+    std::array<std::uint8_t, KEY_COUNT> heldBy{};
+    std::array<bool, KEY_COUNT> downForFixedStep{};
+    std::vector<Touch> touches;
+    // Touch events held back for the next frame (a touch that began and ended between frames).
+    std::vector<InputEvent> carried;
+    bool touchInUse = false;
+    bool operator==(const State&) const = default;
+  };
+  // Between frames: the state the next frame starts from (events already queued are not in it).
+  State SaveState() const;
+  // Between frames; drops the events queued so far.
+  void RestoreState(const State& state);
+
  private:
-  struct QueuedKey {
-    Key key;
-    Source source;
-    bool down;
-  };
-  enum class TouchEventKind { DOWN, MOVE, UP };
-  struct QueuedTouch {
-    TouchEventKind kind;
-    int id;
-    Vec2 position;
-  };
-  void QueueTouch(TouchEventKind kind, int id, Vec2 position);
+  void Queue(const InputEvent& event);
   void ApplyKeys();
   void ApplyTouches();
 
-  static constexpr std::size_t KEY_COUNT = static_cast<std::size_t>(Key::COUNT);
   std::array<std::uint8_t, KEY_COUNT> _heldBy{};
   std::array<bool, KEY_COUNT> _downThisFrame{};
   std::array<bool, KEY_COUNT> _downForFixedStep{};
-  std::vector<QueuedKey> _queuedKeys;
-  std::vector<QueuedTouch> _queuedTouches;
+  // Events queued since the last frame, in arrival order.
+  std::vector<InputEvent> _queued;
+  std::vector<InputEvent> _carriedTouches;
   std::vector<Touch> _touches;
+  bool _touchInUse = false;
+  InputTape* _tape = nullptr;
   std::unique_ptr<SdlEventSource> _window;
   Engine* _engine = nullptr;
 };

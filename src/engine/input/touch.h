@@ -13,6 +13,8 @@ struct Touch {
   int id = 0;
   Vec2 position;
   TouchPhase phase = TouchPhase::BEGAN;
+
+  bool operator==(const Touch&) const = default;
 };
 
 }  // namespace engine

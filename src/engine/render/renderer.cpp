@@ -330,6 +330,14 @@ std::optional<SpriteInfo> Renderer::FindSprite(std::string_view name) const {
   return _impl->sprites.Find(name);
 }
 
+Vec2 Renderer::MeasureText(std::string_view text, float fontSize) const {
+  return _impl->painter ? _impl->painter->MeasureText(text, fontSize) : Vec2{};
+}
+
+std::optional<std::string> Renderer::MissingGlyphs(std::string_view text) const {
+  return _impl->text ? _impl->text->MissingGlyphs(text) : std::nullopt;
+}
+
 void Renderer::Render(Engine& engine) {
   if (!IsOpen()) return;
   Input* input = HasWindow() ? engine.GetSubsystem<Input>() : nullptr;

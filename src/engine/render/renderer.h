@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/subsystem.h"
@@ -81,6 +82,12 @@ class Renderer : public Subsystem {
   // that name. Legal once a target is open.
   bool AddImageSprite(std::string_view name, const Image& image, Vec2 pivot, float pixelsPerUnit);
   std::optional<SpriteInfo> FindSprite(std::string_view name) const;
+  // The size in reference pixels of the text as a label draws it at that font size; (0, 0) when
+  // no target is open.
+  Vec2 MeasureText(std::string_view text, float fontSize) const;
+  // The characters of the text that the game's font cannot draw, each once; absent when no
+  // target is open (and so no font to ask).
+  std::optional<std::string> MissingGlyphs(std::string_view text) const;
 
  private:
   class Impl;

@@ -10,6 +10,41 @@
 
 namespace engine {
 
+namespace {
+
+constexpr int GLYPH_QUERY_PIXELS = 16;
+
+// The code point starting at `next`, which moves past it; absent for a byte that starts no
+// valid UTF-8 sequence (then only that byte is passed).
+std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& next) {
+  const auto lead = static_cast<unsigned char>(text[next++]);
+  int extra = 0;
+  char32_t code = 0;
+  if (lead < 0x80) return lead;
+  if ((lead & 0xE0) == 0xC0) {
+    extra = 1;
+    code = lead & 0x1F;
+  } else if ((lead & 0xF0) == 0xE0) {
+    extra = 2;
+    code = lead & 0x0F;
+  } else if ((lead & 0xF8) == 0xF0) {
+    extra = 3;
+    code = lead & 0x07;
+  } else {
+    return std::nullopt;
+  }
+  if (next + extra > text.size()) return std::nullopt;
+  for (int i = 0; i < extra; ++i) {
+    const auto byte = static_cast<unsigned char>(text[next]);
+    if ((byte & 0xC0) != 0x80) return std::nullopt;
+    code = (code << 6) | (byte & 0x3F);
+    ++next;
+  }
+  return code;
+}
+
+}  // namespace
+
 void TextCache::FontCloser::operator()(TTF_Font* font) const {
   TTF_CloseFont(font);
 }
@@ -77,6 +112,22 @@ std::pair<int, int> TextCache::Measure(std::string_view text, int pixelSize) {
   int height = 0;
   if (TTF_SizeUTF8(font, std::string(text).c_str(), &width, &height) != 0) return {0, 0};
   return {width, height};
+}
+
+std::optional<std::string> TextCache::MissingGlyphs(std::string_view text) {
+  // Glyph coverage does not depend on the size.
+  TTF_Font* font = Font(GLYPH_QUERY_PIXELS);
+  if (font == nullptr) return std::nullopt;
+  std::string missing;
+  std::size_t next = 0;
+  while (next < text.size()) {
+    const std::size_t start = next;
+    const std::optional<char32_t> code = DecodeUtf8(text, next);
+    const std::string_view character = text.substr(start, next - start);
+    const bool provided = code && TTF_GlyphIsProvided32(font, static_cast<Uint32>(*code)) != 0;
+    if (!provided && missing.find(character) == std::string::npos) missing += character;
+  }
+  return missing;
 }
 
 void TextCache::EndFrame(int maxAgeFrames) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,9 @@ class TextCache {
   Label Get(std::string_view text, int pixelSize);
   // Width and height in pixels without rasterising.
   std::pair<int, int> Measure(std::string_view text, int pixelSize);
+  // The characters of the UTF-8 text that the font has no glyph for, each once, in the order they
+  // first appear; absent when there is no font to ask.
+  std::optional<std::string> MissingGlyphs(std::string_view text);
   // Drops labels not used in the last maxAgeFrames calls to EndFrame.
   void EndFrame(int maxAgeFrames = 120);
 

@@ -22,6 +22,7 @@ class ReplayService : public IReplayService, public ISingleton {
   // Hands the facade a platform recorder. Nothing on the desktop supplies one.
   void SetService(std::unique_ptr<IReplayService> service);
   bool HasService() const { return _service != nullptr; }
+  IReplayService* Service() const { return _service.get(); }
 
   bool Init() override { return true; }
   void InitService();

@@ -85,7 +85,7 @@ TEST_F(GamePlayUITest, ThePauseToggleRunsThePanelInRealTime) {
 }
 
 TEST_F(GamePlayUITest, TheRecordToggleBeginsOncePausesAndResumesTheBlinkingMark) {
-  // Not a mobile device: the toggle cannot be used by the player.
+  // Without a recorder the toggle cannot be used by the player.
   EXPECT_FALSE(hud._RecordToggle->Interactable());
   EXPECT_FALSE(MarkShown());
   engine::Time::SetTimeScale(0.0f);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "engine/ads/ads_overlay.h"
 #include "engine/ads/ads_sdk.h"
@@ -158,6 +159,27 @@ TEST_F(AdsOverlayTest, TheBannerIsAStripAtTheBottomCentreWhileShown) {
     EXPECT_EQ(At(Frame(), {strip.x + 4, strip.Bottom() - 2}), WHITE);
   }
   EXPECT_EQ(gameClicks, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The close button's caption counts the whole seconds left, rounded up, then turns into the
+// close text; a game that gives no texts leaves the labels empty.
+TEST(AdsOverlayLabelsTest, TheCloseCaptionCountsDownThenCloses) {
+  engine::AdsOverlayTexts texts;
+  texts.closeIn = [](int seconds) { return "wait " + std::to_string(seconds); };
+  texts.close = "close";
+  const auto counting = AdsOverlay::CardLabels(texts, 2.2);
+  ASSERT_FALSE(counting.empty());
+  EXPECT_EQ(counting.back().text, "wait 3");
+  EXPECT_EQ(counting.back().rect.width, AdsOverlay::CLOSE_BUTTON_RECT.width);
+  EXPECT_EQ(AdsOverlay::CardLabels(texts, 0.0).back().text, "close");
+  for (const auto& label : AdsOverlay::CardLabels({}, 1.0)) EXPECT_EQ(label.text, "");
+  const auto banner = AdsOverlay::BannerLabels(texts, AdsOverlay::BannerRect(0.0f));
+  ASSERT_EQ(banner.size(), 2u);
+  EXPECT_EQ(banner[0].rect.width, AdsOverlay::BANNER_WIDTH);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -130,6 +131,76 @@ TEST_F(InputTest, TapWithinOneFrameShowsBeganThenEnded) {
   engine.RunFrame(FRAME);
   EXPECT_EQ(Phases(input), (std::vector{ENDED, STATIONARY}));
   EXPECT_EQ(input.Touches()[0].id, 3);
+}
+
+// Notes each frame's events and plays the events it is given in their place.
+class ScriptTape : public engine::InputTape {
+ public:
+  void OnFrameInput(std::vector<engine::InputEvent>& events) override {
+    seen.push_back(events);
+    if (!replacement.empty()) events = std::exchange(replacement, {});
+  }
+  std::vector<std::vector<engine::InputEvent>> seen;
+  std::vector<engine::InputEvent> replacement;
+};
+
+TEST_F(InputTest, ATapeSeesEachEventOnceAndWhatItPutsInTheirPlaceIsWhatTheGameGets) {
+  ScriptTape tape;
+  input.SetTape(&tape);
+  input.PressKey(Key::LEFT);
+  input.TouchDown(3, {5, 5});
+  input.TouchUp(3);
+  engine.RunFrame(FRAME);
+  engine.RunFrame(FRAME);
+  ASSERT_EQ(tape.seen.size(), 2u);
+  EXPECT_EQ(tape.seen[0].size(), 3u);
+  // The lift held back for the next frame is not new input there.
+  EXPECT_TRUE(tape.seen[1].empty());
+  EXPECT_EQ(Phases(input), std::vector{TouchPhase::ENDED});
+
+  engine::InputEvent right;
+  right.kind = engine::InputEvent::Kind::KEY_DOWN;
+  right.key = Key::RIGHT;
+  tape.replacement = {right};
+  input.PressKey(Key::SPACE);
+  engine.RunFrame(FRAME);
+  EXPECT_TRUE(input.GetKey(Key::RIGHT));
+  EXPECT_FALSE(input.GetKey(Key::SPACE));
+  input.SetTape(nullptr);
+}
+
+TEST_F(InputTest, ASavedStateBringsBackHeldKeysUnseenPressesAndHeldBackLifts) {
+  RunUntilNextFrameHasNoStep();
+  input.SetKeyFromSource(Key::LEFT, Input::Source::CONTROLLER, true);
+  input.PressKey(Key::SPACE);
+  input.TouchDown(7, {1, 2});
+  input.TouchUp(7);
+  engine.RunFrame(FRAME);  // no fixed step: the press waits for the next one
+  const Input::State saved = input.SaveState();
+  EXPECT_TRUE(saved.touchInUse);
+
+  input.RestoreState({});
+  EXPECT_FALSE(input.GetKey(Key::LEFT));
+  input.RestoreState(saved);
+  EXPECT_EQ(input.SaveState(), saved);
+  const int jumps = counter->jumps;
+  engine.RunFrame(FRAME);
+  EXPECT_EQ(counter->jumps, jumps + 1);
+  EXPECT_TRUE(input.GetKey(Key::LEFT));
+  EXPECT_EQ(Phases(input), std::vector{TouchPhase::ENDED});
+}
+
+TEST_F(InputTest, AFingerPutsTouchInUseUntilAKeyOrButtonGoesDown) {
+  EXPECT_FALSE(input.TouchInUse());
+  input.TouchDown(Touch::MOUSE_TOUCH_ID, {1, 1});
+  engine.RunFrame(FRAME);
+  EXPECT_FALSE(input.TouchInUse()) << "the mouse is not a finger";
+  input.TouchDown(2, {1, 1});
+  engine.RunFrame(FRAME);
+  EXPECT_TRUE(input.TouchInUse());
+  input.SetKeyFromSource(Key::SPACE, Input::Source::CONTROLLER, true);
+  engine.RunFrame(FRAME);
+  EXPECT_FALSE(input.TouchInUse());
 }
 
 }  // namespace

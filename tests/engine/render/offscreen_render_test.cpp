@@ -138,6 +138,25 @@ TEST_F(OffscreenRenderTest, ASharedMaterialsQueueBlendAndTintHoldForEverySpriteS
   EXPECT_NEAR(Frame().At(893 + 8, 300).g, 127, 2);
 }
 
+TEST_F(OffscreenRenderTest, TheFontTellsTheGlyphsItLacksAndHowWideATextIs) {
+  EXPECT_EQ(renderer.MissingGlyphs("影子 Drellin, 录像中 ..."), std::string());
+  // A private-use character twice and a byte that starts no character: each named once.
+  EXPECT_EQ(renderer.MissingGlyphs("a\uE000b\uE000\xff"), std::string("\uE000\xff"));
+  const engine::Vec2 narrow = renderer.MeasureText("JUMP", 30);
+  const engine::Vec2 wide = renderer.MeasureText("JUMP JUMP", 30);
+  EXPECT_GT(narrow.x, 30.0f);
+  EXPECT_GT(wide.x, narrow.x * 1.8f);
+  EXPECT_GT(renderer.MeasureText("JUMP", 60).x, narrow.x * 1.8f);
+  EXPECT_EQ(renderer.MeasureText("", 30).x, 0.0f);
+}
+
+TEST(OffscreenRendererTest, WithoutATargetThereIsNoFontToAsk) {
+  engine::Engine engine;
+  const engine::Renderer& renderer = engine::Renderer::Of(engine);
+  EXPECT_FALSE(renderer.MissingGlyphs("a").has_value());
+  EXPECT_EQ(renderer.MeasureText("a", 30).x, 0.0f);
+}
+
 TEST_F(OffscreenRenderTest, FartherSpritesDrawSmallerAndBehind) {
   AddSprite("green", {0, 0, 10});  // twice as far: 27 px wide, from y 320 up
   // Same order, nearer, 22 px square centred 22 px above the origin: in front where they overlap.

@@ -27,10 +27,14 @@ TEST(BuildSettingsTest, BadFilesAreClearErrors) {
       {"{not json", "settings.json: not a JSON object"},
       {R"({"displayTitle":"D"})", "\"valueStoreKey\" is missing"},
       {std::string(valid).replace(valid.find("3456/"), 5, "345a/"), "must be 16 digits"},
-      {std::string(valid).replace(valid.find(title), title.size(), "D"), "\"displayTitle\" must be"},
-      {std::string(valid).replace(valid.find(title), title.size(), "|D"), "\"displayTitle\" must be"},
-      {std::string(valid).replace(valid.find(title), title.size(), "德|"), "\"displayTitle\" must be"},
-      {std::string(valid).replace(valid.find(title), title.size(), "德|D|E"), "\"displayTitle\" must be"},
+      {std::string(valid).replace(valid.find(title), title.size(), "D"),
+       "\"displayTitle\" must be"},
+      {std::string(valid).replace(valid.find(title), title.size(), "|D"),
+       "\"displayTitle\" must be"},
+      {std::string(valid).replace(valid.find(title), title.size(), "德|"),
+       "\"displayTitle\" must be"},
+      {std::string(valid).replace(valid.find(title), title.size(), "德|D|E"),
+       "\"displayTitle\" must be"},
   };
   BuildSettings parsed;
   std::string error;

@@ -1,0 +1,531 @@
+#include "services/replay/replay_tape.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/core/version.h"
+#include "engine/prefs/atomic_file_writer.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr std::array<const char*, static_cast<std::size_t>(engine::Key::COUNT)> KEY_NAMES = {
+    "A", "D", "S", "W", "LEFT", "RIGHT", "UP", "DOWN", "SPACE", "RETURN", "ESCAPE", "F11", "F12"};
+
+std::optional<engine::Key> keyNamed(std::string_view name) {
+  for (std::size_t index = 0; index < KEY_NAMES.size(); ++index) {
+    if (name == KEY_NAMES[index]) return static_cast<engine::Key>(index);
+  }
+  return std::nullopt;
+}
+
+const char* keyName(engine::Key key) {
+  const auto index = static_cast<std::size_t>(key);
+  return index < KEY_NAMES.size() ? KEY_NAMES[index] : "?";
+}
+
+std::uint64_t checksum(std::string_view text) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (unsigned char c : text) {
+    hash ^= c;
+    hash *= 1099511628211ull;
+  }
+  return hash;
+}
+
+// Exact text of a double: the hexadecimal form reads back bit for bit.
+std::string exact(double value) {
+  std::array<char, 40> buffer{};
+  std::snprintf(buffer.data(), buffer.size(), "%a", value);
+  return buffer.data();
+}
+
+std::optional<double> readExact(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  const std::string copy(text);
+  char* end = nullptr;
+  const double value = std::strtod(copy.c_str(), &end);
+  if (end != copy.c_str() + copy.size()) return std::nullopt;
+  return value;
+}
+
+template <typename T>
+std::optional<T> readNumber(std::string_view text) {
+  T value{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// "id,x,y" of a touch.
+std::optional<engine::InputEvent> readTouch(engine::InputEvent::Kind kind, std::string_view text,
+                                            bool withPosition) {
+  engine::InputEvent event;
+  event.kind = kind;
+  const std::size_t first = text.find(',');
+  const auto id = readNumber<int>(text.substr(0, first));
+  if (!id) return std::nullopt;
+  event.touchId = *id;
+  if (!withPosition) return first == std::string_view::npos ? std::optional(event) : std::nullopt;
+  if (first == std::string_view::npos) return std::nullopt;
+  const std::size_t second = text.find(',', first + 1);
+  if (second == std::string_view::npos) return std::nullopt;
+  const auto x = readExact(text.substr(first + 1, second - first - 1));
+  const auto y = readExact(text.substr(second + 1));
+  if (!x || !y) return std::nullopt;
+  event.position = {static_cast<float>(*x), static_cast<float>(*y)};
+  return event;
+}
+
+std::string inputToken(const engine::InputEvent& event) {
+  using Kind = engine::InputEvent::Kind;
+  const char source = event.source == engine::InputSource::CONTROLLER ? 'c' : 'k';
+  const auto at = [&] { return exact(event.position.x) + "," + exact(event.position.y); };
+  switch (event.kind) {
+    case Kind::KEY_DOWN:
+      return fmt::format("+{}.{}", keyName(event.key), source);
+    case Kind::KEY_UP:
+      return fmt::format("-{}.{}", keyName(event.key), source);
+    case Kind::TOUCH_DOWN:
+      return fmt::format("t{},{}", event.touchId, at());
+    case Kind::TOUCH_MOVE:
+      return fmt::format("m{},{}", event.touchId, at());
+    case Kind::TOUCH_UP:
+      return fmt::format("u{}", event.touchId);
+  }
+  return {};
+}
+
+std::optional<engine::InputEvent> readKey(engine::InputEvent::Kind kind, std::string_view text) {
+  const std::size_t dot = text.rfind('.');
+  if (dot == std::string_view::npos || dot + 2 != text.size()) return std::nullopt;
+  const auto key = keyNamed(text.substr(0, dot));
+  const char source = text[dot + 1];
+  if (!key || (source != 'k' && source != 'c')) return std::nullopt;
+  engine::InputEvent event;
+  event.kind = kind;
+  event.key = *key;
+  event.source = source == 'c' ? engine::InputSource::CONTROLLER : engine::InputSource::KEYBOARD;
+  return event;
+}
+
+bool quiet(const ReplayFrame& frame) {
+  return !frame.realDelta && frame.input.empty() && frame.flow.empty() && !frame.check;
+}
+
+std::string frameLine(const ReplayFrame& frame) {
+  std::string line = exact(frame.delta);
+  if (frame.realDelta) line += " r" + exact(*frame.realDelta);
+  for (const engine::InputEvent& event : frame.input) line += " " + inputToken(event);
+  for (const ReplayFlowAction& action : frame.flow) {
+    line += (action.command ? " c" : " e") + action.name;
+  }
+  if (frame.check) line += fmt::format(" #{:016x}", *frame.check);
+  return line;
+}
+
+bool readFrameLine(std::string_view line, ReplayFrame& frame) {
+  using Kind = engine::InputEvent::Kind;
+  std::size_t position = 0;
+  bool first = true;
+  while (position <= line.size()) {
+    std::size_t end = line.find(' ', position);
+    if (end == std::string_view::npos) end = line.size();
+    const std::string_view token = line.substr(position, end - position);
+    position = end + 1;
+    if (token.empty()) return false;
+    if (first) {
+      const auto delta = readExact(token);
+      if (!delta || !(*delta >= 0.0)) return false;
+      frame.delta = *delta;
+      first = false;
+      continue;
+    }
+    const std::string_view rest = token.substr(1);
+    std::optional<engine::InputEvent> event;
+    switch (token[0]) {
+      case 'r': {
+        const auto real = readExact(rest);
+        if (!real || !(*real >= 0.0)) return false;
+        frame.realDelta = *real;
+        continue;
+      }
+      case 'e':
+      case 'c':
+        if (rest.empty()) return false;
+        frame.flow.push_back({token[0] == 'c', std::string(rest)});
+        continue;
+      case '#': {
+        std::uint64_t check = 0;
+        const auto [at, error] = std::from_chars(rest.data(), rest.data() + rest.size(), check, 16);
+        if (error != std::errc{} || at != rest.data() + rest.size()) return false;
+        frame.check = check;
+        continue;
+      }
+      case '+':
+        event = readKey(Kind::KEY_DOWN, rest);
+        break;
+      case '-':
+        event = readKey(Kind::KEY_UP, rest);
+        break;
+      case 't':
+        event = readTouch(Kind::TOUCH_DOWN, rest, true);
+        break;
+      case 'm':
+        event = readTouch(Kind::TOUCH_MOVE, rest, true);
+        break;
+      case 'u':
+        event = readTouch(Kind::TOUCH_UP, rest, false);
+        break;
+      default:
+        return false;
+    }
+    if (!event) return false;
+    frame.input.push_back(*event);
+  }
+  return !first;
+}
+
+Json touchesJson(const std::vector<engine::Touch>& touches) {
+  Json list = Json::array();
+  for (const engine::Touch& touch : touches) {
+    list.push_back({touch.id, touch.position.x, touch.position.y, static_cast<int>(touch.phase)});
+  }
+  return list;
+}
+
+Json inputJson(const engine::Input::State& state) {
+  Json held = Json::array();
+  Json down = Json::array();
+  for (std::size_t index = 0; index < engine::Input::KEY_COUNT; ++index) {
+    if (state.heldBy[index] != 0) held.push_back({KEY_NAMES[index], state.heldBy[index]});
+    if (state.downForFixedStep[index]) down.push_back(KEY_NAMES[index]);
+  }
+  Json carried = Json::array();
+  for (const engine::InputEvent& event : state.carried) carried.push_back(inputToken(event));
+  return {{"held", held},
+          {"down", down},
+          {"touches", touchesJson(state.touches)},
+          {"carried", carried},
+          {"touch_in_use", state.touchInUse}};
+}
+
+engine::Input::State inputFromJson(const Json& json) {
+  engine::Input::State state;
+  for (const Json& entry : json.at("held")) {
+    const auto key = keyNamed(entry.at(0).get<std::string>());
+    if (!key) throw std::invalid_argument("unknown key");
+    state.heldBy[static_cast<std::size_t>(*key)] = entry.at(1).get<std::uint8_t>();
+  }
+  for (const Json& entry : json.at("down")) {
+    const auto key = keyNamed(entry.get<std::string>());
+    if (!key) throw std::invalid_argument("unknown key");
+    state.downForFixedStep[static_cast<std::size_t>(*key)] = true;
+  }
+  for (const Json& entry : json.at("touches")) {
+    const int phase = entry.at(3).get<int>();
+    if (phase < 0 || phase > static_cast<int>(engine::TouchPhase::ENDED)) {
+      throw std::invalid_argument("unknown touch phase");
+    }
+    state.touches.push_back({entry.at(0).get<int>(),
+                             {entry.at(1).get<float>(), entry.at(2).get<float>()},
+                             static_cast<engine::TouchPhase>(phase)});
+  }
+  for (const Json& entry : json.at("carried")) {
+    ReplayFrame holder;
+    if (!readFrameLine("0 " + entry.get<std::string>(), holder) || holder.input.size() != 1) {
+      throw std::invalid_argument("unreadable touch");
+    }
+    state.carried.push_back(holder.input.front());
+  }
+  state.touchInUse = json.at("touch_in_use").get<bool>();
+  return state;
+}
+
+Json startJson(const ReplayStart& start) {
+  const engine::FrameClock& clock = start.clock;
+  const engine::AdsSdk::State& ads = start.ads;
+  return {
+      {"clock",
+       {exact(clock.time), exact(clock.fixedTime), exact(clock.unscaledTime), exact(clock.realtime),
+        exact(clock.deltaTime), exact(clock.unscaledDeltaTime), clock.frameCount}},
+      {"steps",
+       {exact(start.timeScale), exact(start.fixedDeltaTime), exact(start.maximumDeltaTime)}},
+      {"random", {start.seed, start.draws}},
+      {"input", inputJson(start.input)},
+      {"ads",
+       {ads.enabled, ads.autoClose, ads.bannerInstance, exact(ads.bannerVerticalMargin),
+        ads.loading, exact(ads.loadStartedAt), ads.interstitialReady, ads.showing,
+        exact(ads.shownAt), exact(ads.now)}},
+      {"advert_counter", start.advertCounter}};
+}
+
+double exactFromJson(const Json& json) {
+  const auto value = readExact(json.get<std::string>());
+  if (!value) throw std::invalid_argument("unreadable number");
+  return *value;
+}
+
+ReplayStart startFromJson(const Json& json) {
+  ReplayStart start;
+  const Json& clock = json.at("clock");
+  start.clock.time = exactFromJson(clock.at(0));
+  start.clock.fixedTime = exactFromJson(clock.at(1));
+  start.clock.unscaledTime = exactFromJson(clock.at(2));
+  start.clock.realtime = exactFromJson(clock.at(3));
+  start.clock.deltaTime = exactFromJson(clock.at(4));
+  start.clock.unscaledDeltaTime = exactFromJson(clock.at(5));
+  start.clock.frameCount = clock.at(6).get<std::int64_t>();
+  const Json& steps = json.at("steps");
+  start.timeScale = exactFromJson(steps.at(0));
+  start.fixedDeltaTime = exactFromJson(steps.at(1));
+  start.maximumDeltaTime = exactFromJson(steps.at(2));
+  if (!(start.fixedDeltaTime > 0.0) || !(start.maximumDeltaTime > 0.0) || start.timeScale < 0.0) {
+    throw std::invalid_argument("unusable time steps");
+  }
+  start.seed = json.at("random").at(0).get<std::uint32_t>();
+  start.draws = json.at("random").at(1).get<std::uint64_t>();
+  start.input = inputFromJson(json.at("input"));
+  const Json& ads = json.at("ads");
+  start.ads.enabled = ads.at(0).get<bool>();
+  start.ads.autoClose = ads.at(1).get<bool>();
+  start.ads.bannerInstance = ads.at(2).get<std::string>();
+  start.ads.bannerVerticalMargin = static_cast<float>(exactFromJson(ads.at(3)));
+  start.ads.loading = ads.at(4).get<bool>();
+  start.ads.loadStartedAt = exactFromJson(ads.at(5));
+  start.ads.interstitialReady = ads.at(6).get<bool>();
+  start.ads.showing = ads.at(7).get<bool>();
+  start.ads.shownAt = exactFromJson(ads.at(8));
+  start.ads.now = exactFromJson(ads.at(9));
+  start.advertCounter = json.at("advert_counter").get<std::int32_t>();
+  return start;
+}
+
+Json infoJson(const ReplayInfo& info) {
+  Json json = {{"game", info.gameVersion},
+               {"driver", info.driver},
+               {"level", info.level},
+               {"hero", info.hero},
+               {"heroes", info.heroes},
+               {"money", info.money},
+               {"best_score", info.bestScore},
+               {"level_best_score", info.levelBestScore},
+               {"rules", info.rules},
+               {"date", info.date},
+               {"time", info.time},
+               {"score", info.score},
+               {"new_record", info.newRecord},
+               {"record_run", info.recordRun}};
+  if (info.driver == "bot") {
+    json["bot"] = {
+        {"run", info.botRun}, {"seed", info.botSeed}, {"run_seconds", info.botRunSeconds}};
+  }
+  return json;
+}
+
+ReplayInfo infoFromJson(const Json& json) {
+  ReplayInfo info;
+  info.gameVersion = json.at("game").get<std::string>();
+  info.driver = json.at("driver").get<std::string>();
+  if (info.driver != "bot" && info.driver != "player") {
+    throw std::invalid_argument("unknown player");
+  }
+  info.level = json.at("level").get<std::int32_t>();
+  info.hero = json.at("hero").get<std::int32_t>();
+  info.heroes = json.at("heroes").get<std::vector<std::int32_t>>();
+  info.money = json.at("money").get<std::int64_t>();
+  info.bestScore = json.at("best_score").get<std::int32_t>();
+  info.levelBestScore = json.at("level_best_score").get<std::int32_t>();
+  info.rules = json.at("rules").get<std::map<std::string, std::int32_t>>();
+  info.date = json.at("date").get<std::string>();
+  info.time = json.at("time").get<std::int64_t>();
+  info.score = json.at("score").get<std::int32_t>();
+  info.newRecord = json.at("new_record").get<bool>();
+  info.recordRun = json.at("record_run").get<bool>();
+  if (info.driver == "bot") {
+    const Json& bot = json.at("bot");
+    info.botRun = bot.at("run").get<std::int32_t>();
+    info.botSeed = bot.at("seed").get<std::uint32_t>();
+    info.botRunSeconds = bot.at("run_seconds").get<float>();
+  }
+  return info;
+}
+
+std::string headerLine() {
+  return fmt::format("{} {}", ReplayTape::HEADER, ReplayTape::FORMAT);
+}
+
+std::optional<ReplayInfo> infoFromLine(std::string_view line, std::string& error) {
+  try {
+    return infoFromJson(Json::parse(line));
+  } catch (const std::exception& failure) {
+    error = fmt::format("its description is unreadable ({})", failure.what());
+    return std::nullopt;
+  }
+}
+
+bool readHeader(std::string_view line, std::string& error) {
+  if (line == headerLine()) return true;
+  if (line.starts_with(ReplayTape::HEADER)) {
+    error = fmt::format("it is a replay of another format ({}; this game reads {})", line,
+                        headerLine());
+  } else {
+    error = "it is not a Drellin replay";
+  }
+  return false;
+}
+
+}  // namespace
+
+bool ReplayStart::operator==(const ReplayStart& other) const {
+  const auto clockOf = [](const engine::FrameClock& c) {
+    return std::tuple(c.time, c.fixedTime, c.unscaledTime, c.realtime, c.deltaTime,
+                      c.unscaledDeltaTime, c.frameCount);
+  };
+  return clockOf(clock) == clockOf(other.clock) && timeScale == other.timeScale &&
+         fixedDeltaTime == other.fixedDeltaTime && maximumDeltaTime == other.maximumDeltaTime &&
+         seed == other.seed && draws == other.draws && input == other.input && ads == other.ads &&
+         advertCounter == other.advertCounter;
+}
+
+std::string ReplayTape::ToText() const {
+  std::string text = headerLine() + "\n";
+  text += infoJson(info).dump() + "\n";
+  text += startJson(start).dump() + "\n";
+  std::size_t index = 0;
+  while (index < frames.size()) {
+    const ReplayFrame& frame = frames[index];
+    text += frameLine(frame) + "\n";
+    ++index;
+    // Quiet frames as long as the one before them are one line.
+    std::size_t repeats = 0;
+    while (index < frames.size() && quiet(frames[index]) && frames[index].delta == frame.delta) {
+      ++repeats;
+      ++index;
+    }
+    if (repeats > 0) text += fmt::format("={}\n", repeats);
+  }
+  text += fmt::format("end {} {:016x}\n", frames.size(), checksum(text));
+  return text;
+}
+
+std::optional<ReplayTape> ReplayTape::FromText(std::string_view text, std::string& error) {
+  std::vector<std::string_view> lines;
+  std::size_t position = 0;
+  while (position < text.size()) {
+    const std::size_t end = text.find('\n', position);
+    if (end == std::string_view::npos) {
+      lines.push_back(text.substr(position));
+      break;
+    }
+    lines.push_back(text.substr(position, end - position));
+    position = end + 1;
+  }
+  if (lines.empty() || !readHeader(lines.front(), error)) {
+    if (lines.empty()) error = "it is empty";
+    return std::nullopt;
+  }
+  const std::string_view last = lines.back();
+  const bool ended = last.starts_with("end ") && text.ends_with('\n');
+  if (!ended || lines.size() < 4) {
+    error = "it is cut short (no end line)";
+    return std::nullopt;
+  }
+  const std::size_t bodySize = text.size() - last.size() - 1;
+  std::istringstream endLine{std::string(last.substr(4))};
+  std::size_t count = 0;
+  std::string sum;
+  endLine >> count >> sum;
+  if (!endLine || sum != fmt::format("{:016x}", checksum(text.substr(0, bodySize)))) {
+    error = "it is damaged (its checksum does not match)";
+    return std::nullopt;
+  }
+  ReplayTape tape;
+  auto info = infoFromLine(lines[1], error);
+  if (!info) return std::nullopt;
+  tape.info = std::move(*info);
+  try {
+    tape.start = startFromJson(Json::parse(lines[2]));
+  } catch (const std::exception& failure) {
+    error = fmt::format("its start is unreadable ({})", failure.what());
+    return std::nullopt;
+  }
+  for (std::size_t index = 3; index + 1 < lines.size(); ++index) {
+    const std::string_view line = lines[index];
+    if (line.starts_with('=')) {
+      const auto repeats = readNumber<std::size_t>(line.substr(1));
+      if (!repeats || tape.frames.empty() || *repeats > count) {
+        error = fmt::format("line {} is unreadable", index + 1);
+        return std::nullopt;
+      }
+      ReplayFrame quietFrame;
+      quietFrame.delta = tape.frames.back().delta;
+      tape.frames.insert(tape.frames.end(), *repeats, quietFrame);
+      continue;
+    }
+    ReplayFrame frame;
+    if (!readFrameLine(line, frame)) {
+      error = fmt::format("line {} is unreadable", index + 1);
+      return std::nullopt;
+    }
+    tape.frames.push_back(std::move(frame));
+  }
+  if (tape.frames.size() != count) {
+    error =
+        fmt::format("it holds {} frames, not the {} its end line says", tape.frames.size(), count);
+    return std::nullopt;
+  }
+  return tape;
+}
+
+std::optional<ReplayInfo> ReplayTape::ReadInfo(const std::filesystem::path& file,
+                                               std::string& error) {
+  std::ifstream in(file, std::ios::binary);
+  std::string header;
+  std::string line;
+  if (!in || !std::getline(in, header)) {
+    error = "it cannot be read";
+    return std::nullopt;
+  }
+  if (!readHeader(header, error)) return std::nullopt;
+  if (!std::getline(in, line)) {
+    error = "it is cut short (no description)";
+    return std::nullopt;
+  }
+  return infoFromLine(line, error);
+}
+
+bool ReplayTape::Save(const std::filesystem::path& file, std::string& error) const {
+  return engine::AtomicFileWriter::Write(file, ToText(), error);
+}
+
+std::optional<ReplayTape> ReplayTape::Load(const std::filesystem::path& file, std::string& error) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    error = "it cannot be read";
+    return std::nullopt;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return FromText(text.str(), error);
+}
+
+std::optional<std::string> ReplayTape::RefusalReason() const {
+  if (info.gameVersion == engine::APPLICATION_VERSION) return std::nullopt;
+  return fmt::format("it was recorded by Drellin {} and this is Drellin {}", info.gameVersion,
+                     engine::APPLICATION_VERSION);
+}
+
+double ReplayTape::Seconds() const {
+  double seconds = 0.0;
+  for (const ReplayFrame& frame : frames) seconds += frame.delta;
+  return seconds;
+}
