@@ -47,6 +47,7 @@ struct CommandLine {
   bool autoplay = false;
   int runs = 1;
   float runSeconds = 120.0f;
+  RetryPolicy retry = RetryPolicy::NEVER;
   std::string record;
   std::string replay;
 };
@@ -192,6 +193,15 @@ int main(int argc, char** argv) {
           },
           "SECONDS"))
       ->needs(autoplay);
+  app.add_option("--retry", options.retry,
+                 "When the bot takes the retry: never (the default), money, ads or always")
+      ->transform(CLI::CheckedTransformer(
+          std::map<std::string, RetryPolicy>{{"never", RetryPolicy::NEVER},
+                                             {"money", RetryPolicy::MONEY},
+                                             {"ads", RetryPolicy::ADS},
+                                             {"always", RetryPolicy::ALWAYS}},
+          CLI::ignore_case))
+      ->needs(autoplay);
   auto* replay = app.add_option("--replay", options.replay,
                                 "Play a replay file back (headless: print the run's JSON line)")
                      ->excludes(autoplay)
@@ -313,6 +323,7 @@ int main(int argc, char** argv) {
       autoplayOptions.runs = options.runs;
       autoplayOptions.seed = options.seed;
       autoplayOptions.runSeconds = options.runSeconds;
+      autoplayOptions.retry = options.retry;
       autoplayOptions.firstRun = watchedRun;
       autoplayOptions.watchReplay = !options.replay.empty();
       autoplayOptions.writeLine = [](const std::string& line) {

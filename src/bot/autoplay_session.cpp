@@ -1,6 +1,8 @@
 #include "bot/autoplay_session.h"
 
+#include <algorithm>
 #include <any>
+#include <iterator>
 #include <utility>
 
 #include "actors/hero_actor.h"
@@ -16,15 +18,17 @@
 #include "engine/input/input.h"
 #include "play/game_counter.h"
 #include "services/replay/replay_deck.h"
+#include "world/pickups/base_pickup_actor.h"
 
 namespace {
 
 // Frames (not game time: the game stops while the hero is dead) the bot gives each step of the
-// flow after a death: the retry offer to show before it is declined, the result screen to show
-// before the next run is asked for.
+// flow after a death: the retry offer to show before it is taken or declined, the result screen to
+// show before the next run is asked for.
 constexpr std::int64_t DECIDE_FRAMES = 30;
 constexpr std::int64_t RESULT_FRAMES = 30;
-// The result screen not reached by then after the death animation: the run is stuck.
+// The result screen (or the revived hero) not reached by then after the death animation: the run
+// is stuck.
 constexpr std::int64_t FLOW_WAIT_FRAMES = 300;
 // A death whose animation (under a second) never reports its end: the run is stuck.
 constexpr std::int64_t DEATH_WAIT_FRAMES = 600;
@@ -43,13 +47,29 @@ bool heard(std::string_view eventName) {
   return VekControlCenter::Instance().ObserverCount(eventName) > 0;
 }
 
+// The death events of every kind of pickup; each pickup fires its own kind's.
+constexpr std::string_view PICKUP_DEAD_EVENTS[] = {
+    BasePickupActorEvents::EVENT_DEAD,    PickupActorEvents::EVENT_DEAD,
+    BonusGoldActorEvents::EVENT_DEAD,     PowerupActorEvents::EVENT_DEAD,
+    TreasureEvents::EVENT_DEAD,           BonusTreasureActorEvents::EVENT_DEAD,
+    ShadowKillerPickupEvents::EVENT_DEAD,
+};
+
+bool isPickupDeath(std::string_view name) {
+  return std::find(std::begin(PICKUP_DEAD_EVENTS), std::end(PICKUP_DEAD_EVENTS), name) !=
+         std::end(PICKUP_DEAD_EVENTS);
+}
+
 }  // namespace
 
 AutoplaySession::AutoplaySession(AutoplayOptions options)
     : _options(std::move(options)),
       _brain(_options.seed),
       _interestedEvents{std::string(HeroActorEvents::EVENT_DEAD),
-                        std::string(HeroActorEvents::EVENT_DEAD_DONE)} {}
+                        std::string(HeroActorEvents::EVENT_DEAD_DONE),
+                        std::string(HeroActorEvents::EVENT_REVIVE_DONE)} {
+  for (std::string_view name : PICKUP_DEAD_EVENTS) _interestedEvents.emplace_back(name);
+}
 
 AutoplaySession& AutoplaySession::Install(engine::Engine& engine, AutoplayOptions options) {
   engine::Node& node = engine.CreateNode("Autoplay");
@@ -66,16 +86,35 @@ void AutoplaySession::OnDisable() {
 }
 
 bool AutoplaySession::OnEvent(const IVekEvent& eventData) {
+  if (isPickupDeath(eventData.Name())) {
+    countPickup(eventData);
+    return true;
+  }
   const bool ours = _runHero && heroOf(eventData) == _runHero.Get();
   if (!ours) return true;
   if (eventData.Name() == HeroActorEvents::EVENT_DEAD && _phase == Phase::PLAYING && !_heroDied) {
     _heroDied = true;
-    _report.lifetimeSeconds = engine::Time::time() - _runStartTime;
+    ++_report.deaths;
+    _report.gameSeconds = engine::Time::time() - _runStartTime;
   } else if (eventData.Name() == HeroActorEvents::EVENT_DEAD_DONE && _heroDied && !_deadDone) {
     _deadDone = true;
     _deadDoneFrame = _framesInPhase;
+  } else if (eventData.Name() == HeroActorEvents::EVENT_REVIVE_DONE && _phase == Phase::DYING) {
+    // A retry was taken: the run goes on with the hero's next life.
+    _heroDied = false;
+    _deadDone = false;
+    _retryDeclined = false;
+    _finishedFrame = -1;
+    _phase = Phase::PLAYING;
+    _framesInPhase = 0;
   }
   return true;
+}
+
+void AutoplaySession::countPickup(const IVekEvent& eventData) {
+  if (_phase != Phase::PLAYING && _phase != Phase::DYING) return;
+  const auto* pickup = dynamic_cast<const BasePickupActor*>(heroOf(eventData));
+  if (pickup != nullptr && pickup->IsKilledByHero()) _report.CountPickup(pickup->Type());
 }
 
 void AutoplaySession::Update() {
@@ -133,6 +172,10 @@ void AutoplaySession::startRun(HeroActor& hero, GameCounter& counter) {
   _deadDone = false;
   _retryDeclined = false;
   _finishedFrame = -1;
+  _aliveFrames = 0;
+  if (const GameApplication* app = GameApplication::Instance()) {
+    _report.hero = app->CurrentAccount().Inventory().HeroInBattle;
+  }
   _brain.Reset();
   _phase = Phase::PLAYING;
   _framesInPhase = 0;
@@ -149,7 +192,17 @@ void AutoplaySession::readCounter() {
   if (counter == nullptr) return;
   _report.score = counter->Score();
   _report.coins = counter->PickupPicked();
-  _report.shadows = counter->RunHistory().Shadow;
+  const HistoryData& history = counter->RunHistory();
+  _report.shadows = history.Shadow;
+  _report.shadowKills = history.ShadowKills;
+  _report.bosses = history.Boss;
+  _report.bossKills = history.BossKills;
+  _report.retries = counter->RetryCount();
+  if (counter->RetryCount() > 0) {
+    _report.retryKind =
+        counter->RewardedAdsPlayed() ? RunReport::Retry::ADS : RunReport::Retry::MONEY;
+  }
+  _report.newRecord = counter->NewRecord();
 }
 
 void AutoplaySession::play() {
@@ -170,12 +223,12 @@ void AutoplaySession::play() {
     return;
   }
   if (engine::Time::time() - _runStartTime >= _options.runSeconds) {
-    _report.lifetimeSeconds = engine::Time::time() - _runStartTime;
+    _report.gameSeconds = engine::Time::time() - _runStartTime;
     _keyboard.ReleaseAll(input);
-    leaveRun(RunReport::End::FRAMES);
+    leaveRun(RunReport::End::TIME);
     return;
   }
-  if (_framesInPhase > static_cast<std::int64_t>(_options.runSeconds * 60.0f) + STALL_FRAMES) {
+  if (++_aliveFrames > static_cast<std::int64_t>(_options.runSeconds * 60.0f) + STALL_FRAMES) {
     engine::Log::Error("Autoplay: run {0}: game time stopped with the hero alive",
                        _runsReported + 1);
     _keyboard.ReleaseAll(input);
@@ -208,11 +261,31 @@ void AutoplaySession::followDeath() {
   const std::int64_t sinceDeadDone = _framesInPhase - _deadDoneFrame;
   if (!_retryDeclined && sinceDeadDone >= DECIDE_FRAMES && heard(UIEvents::EVENT_NO_RETRY)) {
     _retryDeclined = true;
-    fireFlow(UIEvents::EVENT_NO_RETRY, false);
+    chooseRetry();
   }
   if (sinceDeadDone >= FLOW_WAIT_FRAMES) {
-    engine::Log::Error("Autoplay: run {0}: no result screen after the death", _runsReported + 1);
+    engine::Log::Error("Autoplay: run {0}: no result screen nor revived hero after the death",
+                       _runsReported + 1);
     leaveRun(RunReport::End::STUCK);
+  }
+}
+
+void AutoplaySession::chooseRetry() {
+  // What the pop-up shows a player: whether the money covers the price, whether the advert
+  // button is live, and whether this run's one retry is still there.
+  const GameCounter* counter = _runCounter.Get();
+  const bool open = counter != nullptr && counter->CanRetry();
+  const bool byAds = open && counter->CanRetryByAds() &&
+                     (_options.retry == RetryPolicy::ADS || _options.retry == RetryPolicy::ALWAYS);
+  const bool byMoney =
+      open && counter->CanRetryByMoney() &&
+      (_options.retry == RetryPolicy::MONEY || _options.retry == RetryPolicy::ALWAYS);
+  if (byAds) {
+    fireFlow(UIEvents::EVENT_RETRY_BY_ADS, false);
+  } else if (byMoney) {
+    fireFlow(UIEvents::EVENT_RETRY_BY_MONEY, false);
+  } else {
+    fireFlow(UIEvents::EVENT_NO_RETRY, false);
   }
 }
 
@@ -227,7 +300,9 @@ void AutoplaySession::endRun(RunReport::End end) {
   if (end == RunReport::End::STUCK) ++_stuckRuns;
   if (const GameApplication* app = GameApplication::Instance()) {
     _report.money = app->CurrentAccount().Inventory().Money;
+    _report.bestScore = app->CurrentAccount().BestScore();
   }
+  if (const GameCounter* counter = _runCounter.Get()) _report.newRecord = counter->NewRecord();
   if (_options.writeLine) _options.writeLine(_report.ToJsonLine());
   _phase = Phase::WAITING_FOR_RUN;
   _framesInPhase = 0;
@@ -265,7 +340,7 @@ void AutoplaySession::stopWatching() {
   const bool played = !ReplayDeck::Of(GetNode().GetEngine()).PlaybackError();
   if (played && (_phase == Phase::PLAYING || _phase == Phase::DYING)) {
     readCounter();
-    if (!_heroDied) _report.lifetimeSeconds = engine::Time::time() - _runStartTime;
+    if (!_heroDied) _report.gameSeconds = engine::Time::time() - _runStartTime;
     endRun(_heroDied ? RunReport::End::DEAD : RunReport::End::FRAMES);
   }
   _phase = Phase::DONE;

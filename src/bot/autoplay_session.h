@@ -18,6 +18,11 @@ class Engine;
 class GameCounter;
 class HeroActor;
 
+// When the bot takes the retry the pop-up offers after the last life is lost: never, when it can
+// pay the price in coins, when an advert is ready, or whenever it can (an advert first, it costs
+// no coins).
+enum class RetryPolicy { NEVER, MONEY, ADS, ALWAYS };
+
 struct AutoplayOptions {
   // Runs to play before asking the engine to quit.
   std::int32_t runs = 1;
@@ -25,6 +30,7 @@ struct AutoplayOptions {
   std::uint32_t seed = 0;
   // Game seconds after which a run the hero survives ends.
   float runSeconds = 120.0f;
+  RetryPolicy retry = RetryPolicy::NEVER;
   // Receives each run's report line.
   std::function<void(const std::string&)> writeLine;
   // The number the first run is reported with.
@@ -36,10 +42,11 @@ struct AutoplayOptions {
 
 // Plays runs of the game with the bot, as a player would, and reports each. A run starts when a
 // new hero stands in the game scene; the bot steers it by keys until it dies or the run's time is
-// up. After a death it goes through the game's own flow: it declines the retry
-// ("Event.UI.No.Retry", so every run is one life and runs compare), waits for the result screen and
-// asks for the next run with "Event.UI.Replay"; a run whose time is up is left as from the pause
-// panel
+// up. After a death it goes through the game's own flow: when the retry pop-up's choice is open it
+// takes the retry its policy allows and the pop-up offers ("Event.UI.Retry.By.Money" or
+// "Event.UI.Retry.By.Ads") and plays on once the hero is revived, or declines it
+// ("Event.UI.No.Retry"); then it waits for the result screen and asks for the next run with
+// "Event.UI.Replay". A run whose time is up is left as from the pause panel
 // ("Event.UI.Replay.On.Pause"), which banks its score, the last run's too. A watchdog reports a
 // run whose death never ends, whose result never comes or whose world stops as "stuck", leaves
 // it the same way and goes on with the next.
@@ -70,6 +77,9 @@ class AutoplaySession : public engine::Component, public IVekEventObserverEx {
   void followDeath();
   void startRun(HeroActor& hero, GameCounter& counter);
   void readCounter();
+  // The retry the policy takes now, if any; RetryPolicy::NEVER for none.
+  void chooseRetry();
+  void countPickup(const IVekEvent& eventData);
   // Leaves a run whose hero is alive or stuck as the pause panel does, banking its score.
   void leaveRun(RunReport::End end);
   void endRun(RunReport::End end);
@@ -97,6 +107,8 @@ class AutoplaySession : public engine::Component, public IVekEventObserverEx {
   bool _deadDone = false;
   std::int64_t _deadDoneFrame = 0;
   bool _retryDeclined = false;
+  // Frames the hero has been alive in this run, over all its lives.
+  std::int64_t _aliveFrames = 0;
   std::int64_t _finishedFrame = -1;
   std::int32_t _runsReported = 0;
   std::int32_t _stuckRuns = 0;

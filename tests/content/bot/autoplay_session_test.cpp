@@ -26,6 +26,7 @@
 #include "engine/core/time.h"
 #include "engine/device/device.h"
 #include "engine/physics/rigidbody2d.h"
+#include "play/game_counter.h"
 
 namespace {
 
@@ -59,8 +60,10 @@ class AutoplaySessionTest : public ::testing::Test {
     std::filesystem::remove_all(dataFolder);
   }
 
-  AutoplaySession& Install(std::int32_t runs, float runSeconds) {
+  AutoplaySession& Install(std::int32_t runs, float runSeconds,
+                           RetryPolicy retry = RetryPolicy::NEVER) {
     AutoplayOptions options;
+    options.retry = retry;
     options.runs = runs;
     options.seed = SEED;
     options.runSeconds = runSeconds;
@@ -114,8 +117,10 @@ TEST_F(AutoplaySessionTest, TheBotLeavesTheStartRowKeepsRunningAndReportsTheRun)
   EXPECT_FALSE(session.Failed());
   ASSERT_EQ(lines.size(), 1u);
   const auto report = nlohmann::json::parse(lines[0]);
-  for (const char* member : {"run", "level", "seed", "score", "coins", "shadows", "lifetime_s",
-                             "frames", "end", "money"}) {
+  for (const char* member : {"run",        "seed",    "level",   "hero",         "score",
+                             "coins",      "pickups", "shadows", "shadow_kills", "bosses",
+                             "boss_kills", "deaths",  "retries", "retry_kind",   "game_seconds",
+                             "frames",     "end",     "money",   "best_score",   "new_record"}) {
     EXPECT_TRUE(report.contains(member)) << member;
   }
   EXPECT_EQ(report["run"], 1);
@@ -126,11 +131,16 @@ TEST_F(AutoplaySessionTest, TheBotLeavesTheStartRowKeepsRunningAndReportsTheRun)
   ASSERT_TRUE(moneyBefore);
   EXPECT_EQ(report["money"].get<std::int64_t>(), *moneyBefore + report["score"].get<int>())
       << "the session's last run was not banked";
-  if (report["end"] == "frames") {
-    EXPECT_NEAR(report["lifetime_s"].get<double>(), RUN_SECONDS, 0.05);
+  EXPECT_EQ(report["pickups"]["coin"], report["coins"]);
+  EXPECT_EQ(report["best_score"].get<int>(), report["score"].get<int>())
+      << "the first run in an empty data folder sets the best score";
+  EXPECT_EQ(report["new_record"], report["score"].get<int>() > 0);
+  if (report["end"] == "time") {
+    EXPECT_NEAR(report["game_seconds"].get<double>(), RUN_SECONDS, 0.05);
+    EXPECT_EQ(report["deaths"], 0);
   } else {
     EXPECT_EQ(report["end"], "dead");
-    EXPECT_LT(report["lifetime_s"].get<double>(), RUN_SECONDS);
+    EXPECT_LT(report["game_seconds"].get<double>(), RUN_SECONDS);
   }
 }
 
@@ -159,11 +169,55 @@ TEST_F(AutoplaySessionTest, ADeathEndsTheRunAndTheBotStartsTheNext) {
   EXPECT_EQ(first["run"], 1);
   EXPECT_EQ(first["end"], "dead");
   // The run starts when the hero is placed; it takes input once it has been born.
-  EXPECT_GT(first["lifetime_s"].get<double>(), DEATH_AT);
-  EXPECT_LT(first["lifetime_s"].get<double>(), DEATH_AT + 1.5);
+  EXPECT_GT(first["game_seconds"].get<double>(), DEATH_AT);
+  EXPECT_LT(first["game_seconds"].get<double>(), DEATH_AT + 1.5);
+  EXPECT_EQ(first["deaths"], 1);
+  EXPECT_EQ(first["retries"], 0) << "the default policy never retries";
+  EXPECT_EQ(first["retry_kind"], "none");
   EXPECT_EQ(second["run"], 2);
   EXPECT_EQ(second["money"].get<std::int64_t>() - first["money"].get<std::int64_t>(),
             second["score"].get<int>());
+}
+
+TEST_F(AutoplaySessionTest, WithCoinsToPayTheBotBuysTheRetryAndPlaysItsSecondLife) {
+  constexpr std::int64_t SAVINGS = 1000;
+  constexpr double LIFE = 2.0;
+  Install(1, 30.0f, RetryPolicy::MONEY);
+  bool paidIn = false;
+  std::int64_t moneyBefore = 0;
+  HeroActor* hero = nullptr;
+  double aliveSince = -1.0;
+  int lives = 0;
+  PlayUntilQuit(60 * 60, [&] {
+    if (GameApplication* app = GameApplication::Instance(); app && !paidIn) {
+      app->CurrentAccount().Inventory().AddMoney(SAVINGS);
+      moneyBefore = app->CurrentAccount().Inventory().Money;
+      paidIn = true;
+    }
+    HeroActor* active = HeroActor::ActiveHero();
+    if (active == nullptr || !active->IsAlive()) {
+      aliveSince = -1.0;
+      return;
+    }
+    if (hero == nullptr) hero = active;
+    ASSERT_EQ(active, hero) << "the retry plays on with the same hero";
+    if (aliveSince < 0.0) {
+      aliveSince = engine::Time::time();
+      ++lives;
+    }
+    if (engine::Time::time() - aliveSince >= LIFE) active->Dead();
+  });
+  EXPECT_EQ(lives, 2);
+  ASSERT_EQ(lines.size(), 1u);
+  const auto report = nlohmann::json::parse(lines[0]);
+  EXPECT_EQ(report["end"], "dead");
+  EXPECT_EQ(report["deaths"], 2);
+  EXPECT_EQ(report["retries"], 1);
+  EXPECT_EQ(report["retry_kind"], "money");
+  EXPECT_GT(report["game_seconds"].get<double>(), 2 * LIFE);
+  EXPECT_EQ(report["money"].get<std::int64_t>(),
+            moneyBefore + report["score"].get<int>() - GameCounter::RetryPrice())
+      << "the retry is paid from the money and the run's score banked";
 }
 
 TEST_F(AutoplaySessionTest, ADeathThatNeverEndsIsReportedStuckAndTheSessionGoesOn) {
