@@ -11,6 +11,7 @@
 #include "content/hero_catalogue.h"
 #include "content/offered_stages.h"
 #include "content/quit_confirm_layout.h"
+#include "content/replay_list_layout.h"
 #include "content/screen_widgets.h"
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
@@ -28,6 +29,7 @@
 #include "screens/navigate_button.h"
 #include "screens/quit_confirm_ui.h"
 #include "screens/ranking_ui.h"
+#include "screens/replay_list_ui.h"
 #include "screens/shop_ui.h"
 #include "ui/toggle_button.h"
 
@@ -293,6 +295,7 @@ void buildHomeScene(engine::Engine& engine) {
   buildStageSelect(engine.CreateNode("GameModeUI"), scene);
   buildRanking(engine.CreateNode("RankingUI"), scene);
   buildShop(engine.CreateNode("ShopUI"), scene);
+  scene._replayListUI = &BuildReplayList(engine.CreateNode("ReplayListUI"));
   scene._quitConfirmUI = &BuildQuitConfirm(engine.CreateNode("QuitConfirmUI"));
 }
 
