@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,8 +17,11 @@
 #include "data/game_data.h"
 #include "engine/core/node.h"
 #include "engine/input/input.h"
+#include "engine/prefs/player_prefs.h"
+#include "play/game_counter.h"
 #include "services/replay/replay_deck.h"
 #include "services/replay/replay_service.h"
+#include "ui/ui_events.h"
 
 namespace {
 
@@ -147,6 +151,40 @@ TEST_F(ReplayDirectorTest, AReplayOfAnotherVersionIsRefusedAndNothingChanges) {
   EXPECT_NE(error.find("0.0.0-old"), std::string::npos) << error;
   EXPECT_FALSE(director->Watching());
   EXPECT_FALSE(app->PlaybackAccountInUse());
+}
+
+TEST_F(ReplayDirectorTest, FinishedRunsGoOnTheBoardWithTheirReplaysAndPushTheLastOneOff) {
+  const auto runOnce = [this](std::int32_t score) {
+    app->SelectLevel = 2;
+    VekControlCenter::Instance().ExecuteCommand(GameAppCommands::COMMAND_PLAY_GAME);
+    Play(5);
+    GameCounter::CurrentGame()->SetScore(score);
+    VekControlCenter::Instance().FireEvent(UIEvents::EVENT_GO_HOME);
+    Play(3);
+    ASSERT_EQ(SceneName(), "Home");
+  };
+  for (int run = 0; run < static_cast<int>(LeaderboardData::PLACES); ++run) runOnce(10 + run);
+  std::vector<LeaderboardEntry> board = app->CurrentAccount().Leaderboard().Of(2);
+  ASSERT_EQ(board.size(), LeaderboardData::PLACES);
+  const std::filesystem::path lowest = director->BoardFolder() / board.back().Replay;
+  EXPECT_EQ(board.back().Score, 10);
+  EXPECT_TRUE(std::filesystem::exists(lowest));
+
+  runOnce(50);
+  board = app->CurrentAccount().Leaderboard().Of(2);
+  EXPECT_EQ(board.front().Score, 50);
+  EXPECT_EQ(board.back().Score, 11);
+  EXPECT_FALSE(std::filesystem::exists(lowest)) << "a run off the board takes its replay along";
+  const std::filesystem::path best = director->BoardFolder() / board.front().Replay;
+  std::string error;
+  const auto tape = ReplayTape::Load(best, error);
+  ASSERT_TRUE(tape) << error;
+  EXPECT_EQ(tape->info.score, 50);
+
+  // The board is saved: a new launch reads it back.
+  GameData relaunched(engine::PlayerPrefs::Shared());
+  relaunched.Init();
+  EXPECT_EQ(relaunched.Leaderboard(), app->CurrentAccount().Leaderboard());
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "app/game_app_commands.h"
 #include "app/home_scene.h"
@@ -14,6 +17,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "screens/home_ui.h"
+#include "screens/leaderboard_ui.h"
 #include "screens_fixture.h"
 #include "services/replay/replay_service.h"
 
@@ -30,8 +34,8 @@ std::string TextOf(const engine::Handle<engine::Text>& label) {
   return label ? label->GetText() : std::string("<none>");
 }
 
-// The home scene with the replay director and a library of kept replays.
-class ReplayListTest : public ScreensFixture {
+// The home scene with the replay director, a library of kept replays and the local leaderboard.
+class ReplayScreensTest : public ScreensFixture {
  protected:
   void SetUp() override {
     ScreensFixture::SetUp();
@@ -65,6 +69,18 @@ class ReplayListTest : public ScreensFixture {
     ASSERT_TRUE(director->Library()->Keep(tape, error)) << error;
   }
 
+  LeaderboardUI& OpenBoard() {
+    HomeUI& home = *dynamic_cast<HomeUI*>(scene->_activeHomeUI.Get());
+    // The local board exists: its button shows.
+    EXPECT_TRUE(Shown(home._GameCenterButton.Get()));
+    Tap(*home._GameCenterButton);
+    Seconds(0.5f);
+    auto* board = dynamic_cast<LeaderboardUI*>(scene->_leaderboardUI.Get());
+    EXPECT_NE(board, nullptr);
+    EXPECT_TRUE(board != nullptr && board->GetNode().ActiveInHierarchy());
+    return *board;
+  }
+
   ReplayListUI& OpenList() {
     HomeUI& home = *dynamic_cast<HomeUI*>(scene->_activeHomeUI.Get());
     // The desktop's recorder is a recording service: the recordings button shows.
@@ -81,7 +97,7 @@ class ReplayListTest : public ScreensFixture {
   HomeScene* scene = nullptr;
 };
 
-TEST_F(ReplayListTest, WithNothingKeptTheListSaysSo) {
+TEST_F(ReplayScreensTest, WithNothingKeptTheListSaysSo) {
   ReplayListUI& list = OpenList();
   EXPECT_TRUE(Shown(list._EmptyText.Get()));
   for (const ReplayListUI::Row& row : list._Rows) EXPECT_FALSE(row.Root->ActiveSelf());
@@ -89,7 +105,7 @@ TEST_F(ReplayListTest, WithNothingKeptTheListSaysSo) {
   EXPECT_FALSE(list._NextButton->Interactable());
 }
 
-TEST_F(ReplayListTest, RowsShowTheNewestRunsFirstAPageAtATime) {
+TEST_F(ReplayScreensTest, RowsShowTheNewestRunsFirstAPageAtATime) {
   Keep(5, 1001, true);
   for (int run = 0; run < 7; ++run) Keep(10 + run, 2000 + run);
   ReplayListUI& list = OpenList();
@@ -113,7 +129,7 @@ TEST_F(ReplayListTest, RowsShowTheNewestRunsFirstAPageAtATime) {
   EXPECT_TRUE(Shown(list._Rows[1].RecordMark.Get()));
 }
 
-TEST_F(ReplayListTest, AReplayThisGameCannotPlaySaysWhyAndTheMenuStays) {
+TEST_F(ReplayScreensTest, AReplayThisGameCannotPlaySaysWhyAndTheMenuStays) {
   Keep(9, 3000, false, "0.0.0-old");
   ReplayListUI& list = OpenList();
   Tap(*list._Rows.front().WatchButton);
@@ -124,7 +140,7 @@ TEST_F(ReplayListTest, AReplayThisGameCannotPlaySaysWhyAndTheMenuStays) {
   EXPECT_EQ(engine->ActiveSceneName(), "Home");
 }
 
-TEST_F(ReplayListTest, WatchingAKeptReplayStartsItsRun) {
+TEST_F(ReplayScreensTest, WatchingAKeptReplayStartsItsRun) {
   Keep(9, 3000);
   ReplayListUI& list = OpenList();
   Tap(*list._Rows.front().WatchButton);
@@ -132,6 +148,39 @@ TEST_F(ReplayListTest, WatchingAKeptReplayStartsItsRun) {
   EXPECT_EQ(app->SelectLevel, 3);
   Frames(2);
   EXPECT_EQ(engine->ActiveSceneName(), "Game");
+}
+
+TEST_F(ReplayScreensTest, TheBoardShowsAStagesBestRunsAndGoesThroughTheStages) {
+  std::vector<LeaderboardEntry> dropped;
+  LeaderboardData& board = Account().Leaderboard();
+  board.Enter({4, 30, 1, "2025-02-01 09:00", 10, "with-replay.replay"}, dropped);
+  board.Enter({4, 45, 3, "2025-02-02 09:00", 11, "gone.replay"}, dropped);
+  board.Enter({0, 7, 0, "2025-02-03 09:00", 12, ""}, dropped);
+  std::filesystem::create_directories(director->BoardFolder());
+  std::ofstream(director->BoardFolder() / "with-replay.replay") << "kept\n";
+  app->SelectLevel = 4;
+
+  LeaderboardUI& screen = OpenBoard();
+  EXPECT_EQ(screen.Stage(), 4) << "it opens on the stage played last";
+  EXPECT_EQ(TextOf(screen._StageText), "Stage 3");
+  ASSERT_EQ(screen.Shown().size(), 2u);
+  EXPECT_FALSE(Shown(screen._EmptyText.Get()));
+  EXPECT_EQ(TextOf(screen._Rows[0].PlaceText), "1");
+  EXPECT_EQ(TextOf(screen._Rows[0].ScoreText), "45");
+  EXPECT_EQ(TextOf(screen._Rows[0].HeroText), "Dov");
+  EXPECT_EQ(TextOf(screen._Rows[0].DateText), "2025-02-02 09:00");
+  EXPECT_FALSE(screen._Rows[0].WatchButton->Interactable()) << "its replay is gone";
+  EXPECT_TRUE(screen._Rows[1].WatchButton->Interactable());
+  EXPECT_FALSE(screen._Rows[2].Root->ActiveSelf());
+
+  // The stages go round in the stage select's order: 0, 2, 4, 99, 1, 3, 5, 100.
+  Tap(*screen._PreviousButton);
+  Tap(*screen._PreviousButton);
+  EXPECT_EQ(screen.Stage(), 0);
+  EXPECT_EQ(TextOf(screen._Rows[0].ScoreText), "7");
+  Tap(*screen._PreviousButton);
+  EXPECT_EQ(screen.Stage(), 100);
+  EXPECT_TRUE(Shown(screen._EmptyText.Get()));
 }
 
 }  // namespace
