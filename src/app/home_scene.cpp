@@ -25,7 +25,8 @@ HomeScene::HomeScene() {
       std::string(UIEvents::EVENT_SOUND_TOGGLE), std::string(UIEvents::EVENT_PLAY_GAME),
       std::string(UIEvents::EVENT_SHOP),         std::string(UIEvents::EVENT_RANKING),
       std::string(UIEvents::EVENT_GAME_MODE),    std::string(UIEvents::EVENT_QUIT),
-      std::string(UIEvents::EVENT_QUIT_CANCEL)};
+      std::string(UIEvents::EVENT_QUIT_CANCEL),  std::string(UIEvents::EVENT_REPLAYS),
+      std::string(UIEvents::EVENT_LEADERBOARD)};
 }
 
 void HomeScene::OnBackKey() {
@@ -54,6 +55,10 @@ bool HomeScene::OnEvent(const IVekEvent& eventData) {
     VekControlCenter::Instance().ExecuteCommand(GameAppCommandNames::COMMAND_PLAY_GAME);
   } else if (name == UIEvents::EVENT_RANKING) {
     openPopup(_activeRankingUI);
+  } else if (name == UIEvents::EVENT_REPLAYS) {
+    openPopup(_replayListUI);
+  } else if (name == UIEvents::EVENT_LEADERBOARD) {
+    openPopup(_leaderboardUI);
   } else if (name == UIEvents::EVENT_QUIT) {
     quit();
   } else if (name == UIEvents::EVENT_QUIT_CANCEL) {

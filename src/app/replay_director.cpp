@@ -20,6 +20,7 @@
 #include "engine/ui/text.h"
 #include "play/game_counter.h"
 #include "services/localization/texts.h"
+#include "services/replay/apple_game_center.h"
 #include "services/replay/desktop_replay_recorder.h"
 #include "services/replay/replay_deck.h"
 #include "services/replay/replay_service.h"
@@ -82,6 +83,17 @@ void ReplayDirector::Awake() {
   };
   hooks.showService = [] { VekControlCenter::Instance().FireEvent(UIEvents::EVENT_REPLAYS); };
   ReplayService::Instance()->SetService(std::make_unique<DesktopReplayRecorder>(std::move(hooks)));
+  AppleGameCenter::UseLocalBoard(
+      [] { VekControlCenter::Instance().FireEvent(UIEvents::EVENT_LEADERBOARD); });
+}
+
+void ReplayDirector::OnDestroy() {
+  if (recorder() != nullptr) ReplayService::Instance()->SetService(nullptr);
+  AppleGameCenter::UseLocalBoard(nullptr);
+}
+
+std::filesystem::path ReplayDirector::BoardFolder() const {
+  return _library ? _library->Folder() / "board" : std::filesystem::path();
 }
 
 ReplayDeck& ReplayDirector::deck() {
@@ -158,6 +170,7 @@ void ReplayDirector::sendRun(ReplayTape& tape) {
     tape.info.recordRun = desktop->RecordRun();
   }
   std::string error;
+  if (desktop != nullptr && desktop->Metadata().contains("score")) enterBoard(tape);
   if (!_options.recordFile.empty() && !tape.Save(_options.recordFile, error)) {
     engine::Log::Error("The run's replay cannot be written: {}", error);
   }
@@ -168,6 +181,40 @@ void ReplayDirector::sendRun(ReplayTape& tape) {
     } else {
       engine::Log::Warning("The run's replay is not kept: {}", error);
     }
+  }
+}
+
+void ReplayDirector::enterBoard(const ReplayTape& tape) {
+  GameApplication* app = GameApplication::Instance();
+  if (app == nullptr || app->PlaybackAccountInUse()) return;
+  const ReplayInfo& run = tape.info;
+  LeaderboardEntry entry{run.level, run.score, run.hero, run.date, run.time, ""};
+  const std::filesystem::path folder = BoardFolder();
+  if (!folder.empty()) {
+    std::error_code failure;
+    std::filesystem::create_directories(folder, failure);
+    entry.Replay = fmt::format("{}-{}.replay", run.level, run.time);
+    for (int count = 2; std::filesystem::exists(folder / entry.Replay); ++count) {
+      entry.Replay = fmt::format("{}-{}-{}.replay", run.level, run.time, count);
+    }
+  }
+  GameData& account = app->CurrentAccount();
+  LeaderboardData board = account.Leaderboard();
+  std::vector<LeaderboardEntry> dropped;
+  if (!board.Enter(entry, dropped)) return;
+  // The replay is on disk before the board names it, so a crash leaves at most a stray file.
+  std::string error;
+  if (!entry.Replay.empty() && !tape.Save(folder / entry.Replay, error)) {
+    engine::Log::Warning("The leaderboard's run has no replay: {}", error);
+    for (LeaderboardEntry& placed : board.Entries) {
+      if (placed == entry) placed.Replay.clear();
+    }
+  }
+  account.Leaderboard() = std::move(board);
+  account.SaveLeaderboard(true);
+  std::error_code failure;
+  for (const LeaderboardEntry& gone : dropped) {
+    if (!gone.Replay.empty()) std::filesystem::remove(folder / gone.Replay, failure);
   }
 }
 

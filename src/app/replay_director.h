@@ -25,9 +25,10 @@ struct ReplayDirectorOptions {
 // Records every run and plays replays back. Each game scene built is recorded (ReplayDeck) from
 // its first frame until it is left; the run's replay then goes where the recording facade's
 // desktop recorder says (kept with the last runs, kept for good as a record run, or not at all)
-// and to the --record file. Watching a replay builds the run's scene anew with an account of the
-// recorded run's own; it ends when the replay does, when the back key is pressed, or when the
-// game stops playing as recorded, and the home screen comes back.
+// and to the --record file, and a finished run among its stage's ten best goes on the local
+// leaderboard with a copy of its replay. Watching a replay builds the run's scene anew with an
+// account of the recorded run's own; it ends when the replay does, when the back key is pressed, or
+// when the game stops playing as recorded, and the home screen comes back.
 class ReplayDirector : public SingletonComponent<ReplayDirector> {
  public:
   // On a node that survives scene changes; before the first frame.
@@ -36,6 +37,7 @@ class ReplayDirector : public SingletonComponent<ReplayDirector> {
   explicit ReplayDirector(ReplayDirectorOptions options);
 
   void Awake() override;
+  void OnDestroy() override;
   void Update() override;
 
   // From the application and the game scene.
@@ -59,12 +61,15 @@ class ReplayDirector : public SingletonComponent<ReplayDirector> {
   const std::optional<std::string>& LastProblem() const { return _problem; }
 
   const ReplayLibrary* Library() const { return _library ? &*_library : nullptr; }
+  // Where the replays of the leaderboard's runs are kept; empty without a library.
+  std::filesystem::path BoardFolder() const;
   // The file the last kept replay went to.
   const std::filesystem::path& LastKept() const { return _lastKept; }
 
  private:
   ReplayInfo describeRun() const;
   void sendRun(ReplayTape& tape);
+  void enterBoard(const ReplayTape& tape);
   bool beginPlayback(ReplayTape tape, std::string& error);
   void beginWatching();
   void endWatching();

@@ -9,8 +9,10 @@
 #include "app/home_scene.h"
 #include "content/draw_order.h"
 #include "content/hero_catalogue.h"
+#include "content/leaderboard_layout.h"
 #include "content/offered_stages.h"
 #include "content/quit_confirm_layout.h"
+#include "content/replay_list_layout.h"
 #include "content/screen_widgets.h"
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
@@ -25,9 +27,11 @@
 #include "screens/game_mode_ui.h"
 #include "screens/hero_shop_item.h"
 #include "screens/home_ui.h"
+#include "screens/leaderboard_ui.h"
 #include "screens/navigate_button.h"
 #include "screens/quit_confirm_ui.h"
 #include "screens/ranking_ui.h"
+#include "screens/replay_list_ui.h"
 #include "screens/shop_ui.h"
 #include "ui/toggle_button.h"
 
@@ -293,6 +297,8 @@ void buildHomeScene(engine::Engine& engine) {
   buildStageSelect(engine.CreateNode("GameModeUI"), scene);
   buildRanking(engine.CreateNode("RankingUI"), scene);
   buildShop(engine.CreateNode("ShopUI"), scene);
+  scene._replayListUI = &BuildReplayList(engine.CreateNode("ReplayListUI"));
+  scene._leaderboardUI = &BuildLeaderboard(engine.CreateNode("LeaderboardUI"));
   scene._quitConfirmUI = &BuildQuitConfirm(engine.CreateNode("QuitConfirmUI"));
 }
 

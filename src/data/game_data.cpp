@@ -27,6 +27,7 @@ void GameData::load() {
                      _inventory.PossessedHeroCount(), _inventory.Money);
   loadData(KEY_HISTORY, _history);
   loadData(KEY_LEVELSCORE, _levelData);
+  loadData(KEY_LEADERBOARD, _leaderboard);
 }
 
 bool GameData::UpdateScore(int newScore) {
@@ -64,6 +65,9 @@ void GameData::SaveHistory(bool saveToDisk) {
 }
 void GameData::SaveInventory(bool saveToDisk) {
   saveData(KEY_INVENTORY, _inventory, saveToDisk);
+}
+void GameData::SaveLeaderboard(bool saveToDisk) {
+  saveData(KEY_LEADERBOARD, _leaderboard, saveToDisk);
 }
 void GameData::Save() {
   _prefs.Save();
@@ -106,9 +110,11 @@ T GameData::Base64StringToObject(std::string_view text) {
 template std::string GameData::ObjectToBase64String(const HistoryData&);
 template std::string GameData::ObjectToBase64String(const Levels&);
 template std::string GameData::ObjectToBase64String(const InventoryData&);
+template std::string GameData::ObjectToBase64String(const LeaderboardData&);
 template HistoryData GameData::Base64StringToObject(std::string_view);
 template Levels GameData::Base64StringToObject(std::string_view);
 template InventoryData GameData::Base64StringToObject(std::string_view);
+template LeaderboardData GameData::Base64StringToObject(std::string_view);
 
 template <typename T>
 bool GameData::loadData(std::string_view key, T& target) {

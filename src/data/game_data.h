@@ -5,6 +5,7 @@
 
 #include "data/history_data.h"
 #include "data/inventory_data.h"
+#include "data/leaderboard_data.h"
 #include "data/level_data.h"
 #include "data/levels.h"
 
@@ -12,10 +13,11 @@ namespace engine {
 class PlayerPrefs;
 }
 
-// The player's saved account: best score, best score per stage, lifetime history, inventory.
-// Kept in the stored preferences; the inventory, history and stage list as scrambled records
-// (compact JSON -> text record stream -> XOR with the value store's key -> Base64). Loaded once at
-// start-up, after the value store has its start-up key; saved piecewise by the callers.
+// The player's saved account: best score, best score per stage, lifetime history, inventory, the
+// local leaderboard. Kept in the stored preferences; the inventory, history, stage list and
+// leaderboard as scrambled records (compact JSON -> text record stream -> XOR with the value
+// store's key -> Base64). Loaded once at start-up, after the value store has its start-up key;
+// saved piecewise by the callers.
 //
 // A scrambled entry that cannot be decoded (bad Base64, record stream or JSON, or written under
 // another key) is treated as absent; its text is first copied to "<key>.unreadable" (or
@@ -30,6 +32,7 @@ class GameData {
   static constexpr std::string_view KEY_INVENTORY = "GAMEDATA.INVENTORY";
   static constexpr std::string_view KEY_HISTORY = "GAMEDATA.HISTORY";
   static constexpr std::string_view KEY_LEVELSCORE = "GAMEDATA.LEVEL";
+  static constexpr std::string_view KEY_LEADERBOARD = "GAMEDATA.LEADERBOARD";
   static constexpr std::string_view UNREADABLE_SUFFIX = ".unreadable";
 
   // `prefs` must outlive the account; the game uses the process store.
@@ -47,6 +50,9 @@ class GameData {
   void SetBestScore(int bestScore) { _bestScore = bestScore; }
   InventoryData& Inventory() { return _inventory; }
   const InventoryData& Inventory() const { return _inventory; }
+  // The local leaderboard, kept like the other entries.
+  LeaderboardData& Leaderboard() { return _leaderboard; }
+  const LeaderboardData& Leaderboard() const { return _leaderboard; }
 
   // Raises the best score and saves it with a flush; false for a score not higher.
   bool UpdateScore(int newScore);
@@ -57,6 +63,7 @@ class GameData {
   void SaveLevel(bool saveToDisk);
   void SaveHistory(bool saveToDisk);
   void SaveInventory(bool saveToDisk);
+  void SaveLeaderboard(bool saveToDisk);
   // The best score, the inventory and the history without a flush each, then one flush (the stage
   // list is not part of it). The game writes it as the player quits.
   void saveAll();
@@ -87,4 +94,5 @@ class GameData {
   Levels _levelData;
   int _bestScore = 0;
   InventoryData _inventory;
+  LeaderboardData _leaderboard;
 };

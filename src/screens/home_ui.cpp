@@ -59,12 +59,19 @@ void HomeUI::UpdateData() {
     version->SetText(Texts::Format(VERSION_KEY, engine::Device::ApplicationVersion()));
   }
   if (ToggleButton* sound = _SoundButton.Get()) sound->SetIsOn(GameConfigs::EnableSound());
-  hide(_GameCenterButton.Get());
+  showLeaderboardButton();
 }
 
 void HomeUI::onShowReady() {
   UIBase::onShowReady();
-  hide(_GameCenterButton.Get());
+  showLeaderboardButton();
+}
+
+void HomeUI::showLeaderboardButton() {
+  // Only where a board exists: the local one on the desktop.
+  if (engine::Button* board = _GameCenterButton.Get()) {
+    board->GetNode().SetActive(AppleGameCenter::IsLoggedIn());
+  }
 }
 
 void HomeUI::onToggleSound(bool on) {

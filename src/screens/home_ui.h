@@ -31,7 +31,8 @@ class HomeUI : public UIBase {
   void StaticBindUIComponents() override;
   // The recording button is hidden without a recording service (the desktop has one).
   void BindUIComponents() override;
-  // Shows the version and the stored sound setting; the leaderboard button stays hidden.
+  // Shows the version and the stored sound setting; the leaderboard button shows only where a
+  // board exists (the desktop's local one).
   void UpdateData() override;
 
   // Fires "Event.UI.Sound.Toggle" with the new state.
@@ -43,4 +44,7 @@ class HomeUI : public UIBase {
 
  protected:
   void onShowReady() override;
+
+ private:
+  void showLeaderboardButton();
 };

@@ -204,9 +204,10 @@ struct Corruption {
 // The stored text of each kind of damage, for the record type kept under `key`.
 std::string CorruptText(const Corruption& c) {
   ValueEncryptManager& store = *ValueEncryptManager::Instance();
-  const std::string json = c.key == GameData::KEY_INVENTORY ? InventoryData().ToJson()
-                           : c.key == GameData::KEY_HISTORY ? HistoryData().ToJson()
-                                                            : Levels().ToJson();
+  const std::string json = c.key == GameData::KEY_INVENTORY     ? InventoryData().ToJson()
+                           : c.key == GameData::KEY_HISTORY     ? HistoryData().ToJson()
+                           : c.key == GameData::KEY_LEADERBOARD ? LeaderboardData().ToJson()
+                                                                : Levels().ToJson();
   if (c.kind == "bad Base64") return "@@not base64@@";
   if (c.kind == "bad record stream") {
     auto stream = ValueEncryptManager::ValueToByteArray(json);
@@ -230,8 +231,8 @@ std::string CorruptText(const Corruption& c) {
 TEST_F(GameDataTest, AnUndecodableEntryIsKeptAsideWhileLoadingCompletes) {
   for (const char* kind :
        {"bad Base64", "bad record stream", "bad JSON", "a number no double holds", "another key"}) {
-    for (std::string_view key :
-         {GameData::KEY_INVENTORY, GameData::KEY_HISTORY, GameData::KEY_LEVELSCORE}) {
+    for (std::string_view key : {GameData::KEY_INVENTORY, GameData::KEY_HISTORY,
+                                 GameData::KEY_LEVELSCORE, GameData::KEY_LEADERBOARD}) {
       const Corruption corruption{kind, std::string(key)};
       SCOPED_TRACE(corruption.kind + " in " + corruption.key);
       account.reset();
@@ -243,6 +244,9 @@ TEST_F(GameDataTest, AnUndecodableEntryIsKeptAsideWhileLoadingCompletes) {
       before.SaveHistory(false);
       before.UpdateLevelData(1, {1, 77});
       before.SaveLevel(false);
+      before.Leaderboard().Entries.push_back(
+          {1, 77, 2, "2025-01-01 10:00", 1735725600, "1.replay"});
+      before.SaveLeaderboard(false);
       before.Save();
       const InventoryData inventoryBefore = before.Inventory();
       const std::string damaged = CorruptText(corruption);
@@ -264,6 +268,7 @@ TEST_F(GameDataTest, AnUndecodableEntryIsKeptAsideWhileLoadingCompletes) {
       }
       EXPECT_EQ(data.History().Coin, key == GameData::KEY_HISTORY ? 0 : 77);
       EXPECT_EQ(data.GetLevel(1).BestScore, key == GameData::KEY_LEVELSCORE ? 0 : 77);
+      EXPECT_EQ(data.Leaderboard().Of(1).size(), key == GameData::KEY_LEADERBOARD ? 0u : 1u);
 
       // The saves that follow replace the entry but not the kept copy.
       data.SaveHistory(false);

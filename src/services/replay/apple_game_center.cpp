@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "engine/core/process_state.h"
 #include "engine/platform/leaderboard_service.h"
 
 std::string AppleGameCenter::LeaderBoardLevel(int stageId) {
@@ -11,7 +12,16 @@ std::string AppleGameCenter::LeaderBoardLevel(int stageId) {
 }
 
 bool AppleGameCenter::IsLoggedIn() {
-  return engine::LeaderboardService::LocalPlayerAuthenticated();
+  return _showLocalBoard != nullptr || engine::LeaderboardService::LocalPlayerAuthenticated();
+}
+
+void AppleGameCenter::UseLocalBoard(std::function<void()> show) {
+  static const bool resetWithTheProcess = [] {
+    engine::ProcessState::OnReset([] { _showLocalBoard = nullptr; });
+    return true;
+  }();
+  (void)resetWithTheProcess;
+  _showLocalBoard = std::move(show);
 }
 
 void AppleGameCenter::Login(std::function<void(bool)> callback) {
@@ -20,7 +30,9 @@ void AppleGameCenter::Login(std::function<void(bool)> callback) {
 
 void AppleGameCenter::UpdateLeaderBoard(std::string_view, long) {}
 
-void AppleGameCenter::ShowLeaderBoardUI() {}
+void AppleGameCenter::ShowLeaderBoardUI() {
+  if (_showLocalBoard) _showLocalBoard();
+}
 
 void AppleGameCenter::onLoginResult(bool result) {
   if (_loginCallback) _loginCallback(result);

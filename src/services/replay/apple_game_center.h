@@ -4,8 +4,10 @@
 #include <string>
 #include <string_view>
 
-// The leaderboard facade. On a platform without a leaderboard service (the desktop) nobody is
-// signed in and its operations do nothing.
+// The leaderboard facade. On a platform without a leaderboard service nobody is signed in and its
+// operations do nothing, unless the game keeps a local board (the desktop does): then the player
+// counts as signed in and showing the board shows the game's own screen of it. The local board
+// takes whole runs from the game, so scores reported here go to a platform board only.
 class AppleGameCenter {
  public:
   static constexpr std::string_view LEADER_BOARD_BEST_SCORE = "drellin.best.record";
@@ -17,6 +19,8 @@ class AppleGameCenter {
   static std::string LeaderBoardLevel(int stageId);
 
   static bool IsLoggedIn();
+  // The game keeps a local board, which `show` opens; an empty function: none.
+  static void UseLocalBoard(std::function<void()> show);
   // Keeps the callback for the platform's answer; with no service the answer never comes.
   static void Login(std::function<void(bool)> callback = {});
   static void UpdateLeaderBoard(std::string_view leaderBoard, long score);
@@ -26,4 +30,5 @@ class AppleGameCenter {
 
  private:
   static inline std::function<void(bool)> _loginCallback;
+  static inline std::function<void()> _showLocalBoard;
 };

@@ -5,8 +5,10 @@
 #include "content/screen_layouts.h"
 #include "engine/animation/animator.h"
 #include "engine/core/node.h"
+#include "engine/device/device.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "services/settings/game_configs.h"
 #include "ui/game_play_ui.h"
 #include "ui/screen_fixture.h"
 #include "ui/toggle_button.h"
@@ -56,6 +58,32 @@ TEST_F(GamePlayUITest, OnlyTheScoreFollowsTheRunLive) {
   EXPECT_EQ(Label(hud._ScoreText), "120");
   EXPECT_EQ(Label(hud._BossText), "2");
   EXPECT_EQ(Label(hud._ShadowText), "5");
+}
+
+// The recording mark speaks the device's language whatever the game is shown in; the counters
+// read as kills in the game's language.
+TEST_F(GamePlayUITest, TheMarkFollowsTheDeviceAndTheCountersReadAsKills) {
+  const struct {
+    const char* device;
+    LanguageEnum shown;
+    const char* mark;
+    const char* shadows;
+  } cases[] = {
+      {"zh", LanguageEnum::ENGLISH, "录像中, 请微笑 ...", "Shadow kills"},
+      {"zh-tw", LanguageEnum::CHINESE, "REC", "击杀影子"},
+      {"en", LanguageEnum::CHINESE, "REC", "击杀影子"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.device);
+    engine::Device::SetLanguageOverride(c.device);
+    GameConfigs::SetLanguage(c.shown);
+    hud.GetNode().SetActive(false);
+    hud.GetNode().SetActive(true);
+    EXPECT_EQ(Label(hud._RecordText), c.mark);
+    const engine::Node* caption = hud._ShadowText->GetNode().Parent()->FindChild("ShadowCaption");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->GetComponent<engine::Text>()->GetText(), c.shadows);
+  }
 }
 
 TEST_F(GamePlayUITest, ThePauseToggleRunsThePanelInRealTime) {
