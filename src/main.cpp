@@ -26,6 +26,7 @@
 #include "engine/core/version.h"
 #include "engine/device/device.h"
 #include "engine/input/input.h"
+#include "engine/render/frame_stats.h"
 #include "engine/render/render_test_scene.h"
 #include "engine/render/renderer.h"
 #include "services/replay/replay_deck.h"
@@ -44,6 +45,7 @@ struct CommandLine {
   int shadows = 20;
   int level = 0;
   bool verbose = false;
+  bool stats = false;
   bool autoplay = false;
   int runs = 1;
   float runSeconds = 120.0f;
@@ -81,11 +83,17 @@ int RunHeadless(engine::Engine& engine, const CommandLine& options) {
   // Without a frame limit a headless run plays until the game asks to quit.
   const auto wallStart = std::chrono::steady_clock::now();
   ReplayDeck& replays = ReplayDeck::Of(engine);
+  engine::FrameStats stats;
   int frame = 0;
   while (options.frames == 0 || frame < options.frames) {
+    if (options.stats) stats.Tick();
     engine.RunFrame(replays.FrameDelta(HEADLESS_FRAME_SECONDS));
     ++frame;
     if (engine.QuitRequested()) break;
+  }
+  if (options.stats) {
+    stats.Tick();
+    std::printf("%s\n", engine::FrameStats::ToJsonLine(stats.Total()).c_str());
   }
   if (options.autoplay) {
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
@@ -94,6 +102,13 @@ int RunHeadless(engine::Engine& engine, const CommandLine& options) {
   }
   if (renderer != nullptr && !renderer->SaveFrame(options.screenshot)) return 1;
   return 0;
+}
+
+// With --stats, standard error names the moment the window first showed a frame, so that a
+// launcher can time exec to first frame.
+void TellFirstFrame() {
+  const std::chrono::duration<double> now = std::chrono::system_clock::now().time_since_epoch();
+  std::fprintf(stderr, "first_frame_unix_s %.3f\n", now.count());
 }
 
 int RunWindow(engine::Engine& engine, const CommandLine& options) {
@@ -106,13 +121,21 @@ int RunWindow(engine::Engine& engine, const CommandLine& options) {
   ReportScreenSize(renderer);
   using Clock = std::chrono::steady_clock;
   ReplayDeck& replays = ReplayDeck::Of(engine);
+  engine::FrameStats stats;
+  if (options.stats) renderer.SetFrameStats(&stats);
+  bool firstFrameTold = false;
   auto last = Clock::now();
   for (int frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
+    stats.Tick();
     const auto now = Clock::now();
     const double live = std::chrono::duration<double>(now - last).count();
     const double delta = replays.FrameDelta(live);
     engine.RunFrame(delta);
     last = now;
+    if (options.stats && !firstFrameTold && renderer.PresentedFrames() > 0) {
+      firstFrameTold = true;
+      TellFirstFrame();
+    }
     ReportScreenSize(renderer);
     if (engine.QuitRequested()) break;
     // A replay keeps the pace it was played at.
@@ -121,6 +144,11 @@ int RunWindow(engine::Engine& engine, const CommandLine& options) {
             ? std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(delta))
             : Clock::duration(SHORTEST_FRAME);
     std::this_thread::sleep_until(now + std::max(pace, Clock::duration(SHORTEST_FRAME)));
+  }
+  renderer.SetFrameStats(nullptr);
+  if (options.stats) {
+    stats.Tick();
+    std::printf("%s\n", engine::FrameStats::ToJsonLine(stats.Total()).c_str());
   }
   return 0;
 }
@@ -211,6 +239,9 @@ int main(int argc, char** argv) {
                  "Write the replay of each run to this file (it keeps the last run played)")
       ->excludes(replay)
       ->excludes(scene);
+  app.add_flag("--stats", options.stats,
+               "At exit print the frames' figures as one JSON line (frames, fps, CPU ms per frame "
+               "p50 and p99, wall ms p99, resident MB); in a window F3 shows them live");
   app.add_flag("--verbose", options.verbose, "Print debug lines");
   app.add_flag("--version", showVersion, "Print the version and exit");
   try {

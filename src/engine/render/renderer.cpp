@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <ctime>
@@ -13,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/frame_stats.h"
 #include "engine/render/reference_canvas.h"
 #include "engine/render/screen_painter.h"
 #include "engine/render/screenshot_name.h"
@@ -26,6 +28,10 @@ namespace engine {
 namespace {
 
 constexpr Vec2 REFERENCE_SIZE{REFERENCE_WIDTH, REFERENCE_HEIGHT};
+// The live figures are rewritten this often, so they can be read.
+constexpr int STATS_REFRESH_FRAMES = 30;
+constexpr float STATS_FONT_SIZE = 18.0f;
+constexpr Rect STATS_PANEL{8.0f, 8.0f, 620.0f, 28.0f};
 
 }  // namespace
 
@@ -34,6 +40,7 @@ constexpr Vec2 REFERENCE_SIZE{REFERENCE_WIDTH, REFERENCE_HEIGHT};
 class Renderer::Impl {
  public:
   ~Impl() {
+    if (watchingEvents) SDL_DelEventWatch(&Impl::WatchEvent, this);
     painter.reset();
     text.reset();
     sprites.Clear();
@@ -41,6 +48,16 @@ class Renderer::Impl {
     window.reset();
     offscreen.reset();
     if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  // The window's events as SDL queues them, before the game reads them: F3, which the game does
+  // not know, and anything that spoils the shown frame.
+  static int WatchEvent(void* self, SDL_Event* event) {
+    auto* impl = static_cast<Impl*>(self);
+    if (event->type == SDL_KEYDOWN && event->key.repeat == 0 && event->key.keysym.sym == SDLK_F3) {
+      impl->statsKeyPressed = true;
+    }
+    return 0;
   }
 
   void LoadSprites() {
@@ -87,7 +104,21 @@ class Renderer::Impl {
         drawer->DrawOverlay(*painter);
       }
     }
+    if (statsShown) DrawStats();
     painter->EndClipping();
+  }
+
+  void DrawStats() {
+    if (statsAge-- <= 0) {
+      const FrameStats::Figures figures = stats->Recent();
+      statsText = fmt::format(
+          "{:.0f} fps  cpu {:.1f}/{:.1f} ms (p50/p99)  wall p99 {:.1f} ms  {:.0f} MB", figures.fps,
+          figures.cpuMsP50, figures.cpuMsP99, figures.wallMsP99, figures.rssMb);
+      statsAge = STATS_REFRESH_FRAMES;
+    }
+    painter->DrawRect(STATS_PANEL, {0.0f, 0.0f, 0.0f, 0.6f});
+    painter->DrawText(statsText, STATS_FONT_SIZE, STATS_PANEL, TextAnchor::MIDDLE_CENTER,
+                      {1.0f, 1.0f, 1.0f, 1.0f});
   }
 
   bool videoStarted = false;
@@ -105,6 +136,13 @@ class Renderer::Impl {
   bool drawing = false;
   std::vector<std::filesystem::path> pendingFrameSaves;
   bool fullscreen = false;
+  const FrameStats* stats = nullptr;
+  bool statsShown = false;
+  std::string statsText;
+  int statsAge = 0;
+  bool statsKeyPressed = false;
+  bool watchingEvents = false;
+  int presentedFrames = 0;
 };
 
 Renderer::Renderer() : _impl(std::make_unique<Impl>()) {}
@@ -143,6 +181,8 @@ bool Renderer::OpenWindow(Engine& engine, std::string_view title) {
     return false;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_AddEventWatch(&Impl::WatchEvent, _impl.get());
+  _impl->watchingEvents = true;
   _impl->LoadSprites();
   Impl* impl = _impl.get();
   Input::Of(engine).ReadWindowEvents([impl](Vec2 window) {
@@ -338,10 +378,23 @@ std::optional<std::string> Renderer::MissingGlyphs(std::string_view text) const 
   return _impl->text ? _impl->text->MissingGlyphs(text) : std::nullopt;
 }
 
+void Renderer::SetFrameStats(const FrameStats* stats) {
+  _impl->stats = stats;
+  if (stats == nullptr) _impl->statsShown = false;
+}
+
+int Renderer::PresentedFrames() const {
+  return _impl->presentedFrames;
+}
+
 void Renderer::Render(Engine& engine) {
   if (!IsOpen()) return;
   Input* input = HasWindow() ? engine.GetSubsystem<Input>() : nullptr;
   if (input != nullptr && input->GetKeyDown(Key::F11)) SetFullscreen(!IsFullscreen());
+  if (std::exchange(_impl->statsKeyPressed, false) && _impl->stats != nullptr) {
+    _impl->statsShown = !_impl->statsShown;
+    _impl->statsAge = 0;
+  }
   _impl->drawing = true;
   _impl->DrawFrame(engine, *this);
 
@@ -363,7 +416,10 @@ void Renderer::Render(Engine& engine) {
     if (SaveFrame(path)) Log::Info("Screenshot saved: {}", path.string());
   }
   _impl->drawing = false;
-  if (HasWindow()) SDL_RenderPresent(_impl->renderer.get());
+  if (HasWindow()) {
+    SDL_RenderPresent(_impl->renderer.get());
+    ++_impl->presentedFrames;
+  }
   if (_impl->text) _impl->text->EndFrame();
 }
 

@@ -18,6 +18,7 @@ namespace engine {
 
 class Camera;
 class Engine;
+class FrameStats;
 
 // Draws the frame: the world's sprite renderers through the main camera, then the overlay drawers
 // (the UI canvas) in screen space, letterboxed to the reference shape. Until a window or an
@@ -82,6 +83,12 @@ class Renderer : public Subsystem {
   // that name. Legal once a target is open.
   bool AddImageSprite(std::string_view name, const Image& image, Vec2 pivot, float pixelsPerUnit);
   std::optional<SpriteInfo> FindSprite(std::string_view name) const;
+
+  // F3 shows or hides these figures (the last frames') over the frame; the stats must outlive
+  // the renderer or be replaced by null first.
+  void SetFrameStats(const FrameStats* stats);
+  // Frames shown in the window so far.
+  int PresentedFrames() const;
   // The size in reference pixels of the text as a label draws it at that font size; (0, 0) when
   // no target is open.
   Vec2 MeasureText(std::string_view text, float fontSize) const;
