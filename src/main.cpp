@@ -60,6 +60,11 @@ constexpr std::string_view SHADOW_STRESS_SCENE = "ShadowStress";
 constexpr float STRESS_RUN_SECONDS = 1.0e7f;
 // The window loop never runs faster than this, even where the display does not pace it.
 constexpr std::chrono::microseconds SHORTEST_FRAME{16'667};
+// Under vsync the loop's own cap stays this far below the display's period, so that it never
+// makes a frame miss a refresh.
+constexpr std::chrono::microseconds VSYNC_SLACK{2'000};
+// While nothing on screen changes the game looks again this often (timers, the clock).
+constexpr int IDLE_LOOK_MILLISECONDS = 50;
 
 // The developer scenes have no application object, so nothing else hears the back key there.
 class QuitOnBackKey : public engine::Component {
@@ -143,7 +148,16 @@ int RunWindow(engine::Engine& engine, const CommandLine& options) {
         delta != live
             ? std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(delta))
             : Clock::duration(SHORTEST_FRAME);
-    std::this_thread::sleep_until(now + std::max(pace, Clock::duration(SHORTEST_FRAME)));
+    if (delta == live && !renderer.DrewLastFrame()) {
+      // Nothing on screen changed: sleep until the player does something, looking again now
+      // and then for what time alone changes.
+      engine::Input::Of(engine).WaitForWindowEvent(IDLE_LOOK_MILLISECONDS);
+    }
+    // Where showing a frame waits for the display, the display sets the pace.
+    const auto shortest = renderer.DrewLastFrame() && renderer.PacedByDisplay()
+                              ? Clock::duration(SHORTEST_FRAME - VSYNC_SLACK)
+                              : Clock::duration(SHORTEST_FRAME);
+    std::this_thread::sleep_until(now + std::max(pace, shortest));
   }
   renderer.SetFrameStats(nullptr);
   if (options.stats) {

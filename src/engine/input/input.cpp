@@ -84,6 +84,10 @@ void Input::ReadWindowEvents(PointerMapper mapper) {
   _window = std::make_unique<SdlEventSource>(std::move(mapper));
 }
 
+void Input::WaitForWindowEvent(int milliseconds) {
+  if (_window) _window->Wait(milliseconds);
+}
+
 Input::State Input::SaveState() const {
   return {_heldBy, _downForFixedStep, _touches, _carriedTouches, _touchInUse};
 }

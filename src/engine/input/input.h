@@ -56,6 +56,9 @@ class Input : public Subsystem {
   // a window). Pointer positions are mapped from window pixels to reference pixels by the mapper.
   using PointerMapper = std::function<Vec2(Vec2 windowPixels)>;
   void ReadWindowEvents(PointerMapper mapper);
+  // Sleeps until the window has an event waiting or the milliseconds have passed; returns at
+  // once when no window is read. The event stays queued for the next BeginFrame.
+  void WaitForWindowEvent(int milliseconds);
 
   using Source = InputSource;
   void SetKeyFromSource(Key key, Source source, bool down);

@@ -165,6 +165,10 @@ void SdlEventSource::Poll(Input& input, Engine& engine) {
   }
 }
 
+void SdlEventSource::Wait(int milliseconds) {
+  SDL_WaitEventTimeout(nullptr, milliseconds);
+}
+
 void SdlEventSource::OnControllerAdded(int deviceIndex) {
   // SDL may announce a controller twice (once plugged in, once its mapping arrives).
   if (_controllers.contains(SDL_JoystickGetDeviceInstanceID(deviceIndex))) return;

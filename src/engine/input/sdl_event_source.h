@@ -24,6 +24,8 @@ class SdlEventSource {
   SdlEventSource& operator=(const SdlEventSource&) = delete;
 
   void Poll(Input& input, Engine& engine);
+  // Sleeps until an event is queued or the milliseconds have passed; the event stays queued.
+  void Wait(int milliseconds);
 
  private:
   struct ControllerCloser {

@@ -14,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/frame_stats.h"
 #include "engine/render/reference_canvas.h"
 #include "engine/render/screen_painter.h"
@@ -57,13 +58,18 @@ class Renderer::Impl {
     if (event->type == SDL_KEYDOWN && event->key.repeat == 0 && event->key.keysym.sym == SDLK_F3) {
       impl->statsKeyPressed = true;
     }
+    // Shown again, resized, or the driver lost what it held: the shown frame may be spoilt.
+    if (event->type == SDL_WINDOWEVENT || event->type == SDL_RENDER_TARGETS_RESET ||
+        event->type == SDL_RENDER_DEVICE_RESET) {
+      impl->redrawNeeded = true;
+    }
     return 0;
   }
 
   void LoadSprites() {
     sprites.LoadAtlases(*renderer);
     text = std::make_unique<TextCache>(*renderer);
-    painter = std::make_unique<ScreenPainter>(*renderer, sprites, text.get());
+    painter = std::make_unique<ScreenPainter>(list, sprites, text.get());
     SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
     painter->SetLetterbox(Letterbox::Fit(OutputSize(), REFERENCE_SIZE));
   }
@@ -77,14 +83,23 @@ class Renderer::Impl {
 
   Letterbox CurrentLetterbox() const { return painter ? painter->CurrentLetterbox() : Letterbox{}; }
 
-  void DrawFrame(Engine& engine, Renderer& owner) {
+  // Records the frame and draws it, unless it would show just what the shown frame shows and
+  // nothing asks for a fresh one. True when it was drawn.
+  bool DrawFrame(Engine& engine, Renderer& owner, bool mustDraw) {
     painter->SetLetterbox(Letterbox::Fit(OutputSize(), REFERENCE_SIZE));
-    SDL_RenderSetClipRect(renderer.get(), nullptr);
-    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
-    SDL_RenderClear(renderer.get());
+    list.Reset();
+    painter->SetList(list);
+    list.ClearTarget({0, 0, 0, 255});
     painter->BeginClipping();
-    frameDrawn = true;
-    if (const Camera* camera = DrawWorld(engine, *painter, sprites, *renderer)) {
+    std::size_t drawnUpTo = 0;
+    if (const Camera* camera = DrawWorld(engine, *painter, sprites)) {
+      if (!listeners.empty()) {
+        // The listeners may read the world's pixels: it is drawn before they run.
+        list.Replay(*renderer);
+        drawnUpTo = list.Size();
+        frameDrawn = true;
+        mustDraw = true;
+      }
       std::vector<int> ids;
       for (const auto& [id, listener] : listeners) ids.push_back(id);
       for (int id : ids) {
@@ -106,6 +121,13 @@ class Renderer::Impl {
     }
     if (statsShown) DrawStats();
     painter->EndClipping();
+    list.MixIn(text ? text->Rasterised() : 0);
+    list.MixIn(sprites.Version());
+    if (!mustDraw && shownFrame == list.Hash()) return false;
+    list.Replay(*renderer, drawnUpTo);
+    frameDrawn = true;
+    shownFrame = list.Hash();
+    return true;
   }
 
   void DrawStats() {
@@ -127,6 +149,7 @@ class Renderer::Impl {
   std::unique_ptr<SDL_Renderer, RendererDestroyer> renderer;
   SpriteTextures sprites;
   std::unique_ptr<TextCache> text;
+  DrawList list;
   std::unique_ptr<ScreenPainter> painter;
   std::vector<IOverlayDrawer*> overlays;
   std::map<int, AfterRenderListener> listeners;
@@ -143,6 +166,9 @@ class Renderer::Impl {
   bool statsKeyPressed = false;
   bool watchingEvents = false;
   int presentedFrames = 0;
+  std::optional<std::uint64_t> shownFrame;
+  bool redrawNeeded = true;
+  bool drewLastFrame = false;
 };
 
 Renderer::Renderer() : _impl(std::make_unique<Impl>()) {}
@@ -302,12 +328,16 @@ Image Renderer::RenderCamera(Engine& engine, const Camera& camera, const PixelRe
   const bool clipped = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
   const Letterbox shownLetterbox = _impl->painter->CurrentLetterbox();
   SDL_SetRenderTarget(renderer, target.get());
-  SDL_RenderSetClipRect(renderer, nullptr);
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
   _impl->painter->SetLetterbox(Letterbox::Fit(
       {static_cast<float>(rect.width), static_cast<float>(rect.height)}, REFERENCE_SIZE));
-  DrawWorld(engine, *_impl->painter, _impl->sprites, *renderer, &camera);
+  DrawList& shownList = _impl->painter->List();
+  DrawList picture;
+  picture.Reset();
+  picture.ClearTarget({0, 0, 0, 255});
+  _impl->painter->SetList(picture);
+  DrawWorld(engine, *_impl->painter, _impl->sprites, &camera);
+  picture.Replay(*renderer);
+  _impl->painter->SetList(shownList);
   const SDL_Rect wanted{rect.x, rect.y, rect.width, rect.height};
   const SDL_Rect whole{0, 0, rect.width, rect.height};
   SDL_Rect area{};
@@ -387,6 +417,17 @@ int Renderer::PresentedFrames() const {
   return _impl->presentedFrames;
 }
 
+bool Renderer::DrewLastFrame() const {
+  return _impl->drewLastFrame;
+}
+
+bool Renderer::PacedByDisplay() const {
+  SDL_RendererInfo info{};
+  return _impl->window && _impl->renderer &&
+         SDL_GetRendererInfo(_impl->renderer.get(), &info) == 0 &&
+         (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
 void Renderer::Render(Engine& engine) {
   if (!IsOpen()) return;
   Input* input = HasWindow() ? engine.GetSubsystem<Input>() : nullptr;
@@ -395,10 +436,14 @@ void Renderer::Render(Engine& engine) {
     _impl->statsShown = !_impl->statsShown;
     _impl->statsAge = 0;
   }
+  const bool screenshot = input != nullptr && input->GetKeyDown(Key::F12);
   _impl->drawing = true;
-  _impl->DrawFrame(engine, *this);
+  // Offscreen every frame is drawn: its pixels may be read at any time.
+  const bool mustDraw = !HasWindow() || std::exchange(_impl->redrawNeeded, false) || screenshot ||
+                        !_impl->pendingFrameSaves.empty();
+  _impl->drewLastFrame = _impl->DrawFrame(engine, *this, mustDraw);
 
-  if (input != nullptr && input->GetKeyDown(Key::F12)) {
+  if (screenshot) {
     if (!_impl->screenshotFolder) {
       Log::Error("No screenshot folder is set; the screenshot is not saved");
     } else {
@@ -416,7 +461,7 @@ void Renderer::Render(Engine& engine) {
     if (SaveFrame(path)) Log::Info("Screenshot saved: {}", path.string());
   }
   _impl->drawing = false;
-  if (HasWindow()) {
+  if (HasWindow() && _impl->drewLastFrame) {
     SDL_RenderPresent(_impl->renderer.get());
     ++_impl->presentedFrames;
   }

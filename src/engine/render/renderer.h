@@ -89,6 +89,11 @@ class Renderer : public Subsystem {
   void SetFrameStats(const FrameStats* stats);
   // Frames shown in the window so far.
   int PresentedFrames() const;
+  // Whether the last Render drew (and in a window showed) a frame: one that would look just as
+  // the shown one, with the window unspoilt, is not drawn again.
+  bool DrewLastFrame() const;
+  // Whether showing a frame waits for the display's refresh (vsync).
+  bool PacedByDisplay() const;
   // The size in reference pixels of the text as a label draws it at that font size; (0, 0) when
   // no target is open.
   Vec2 MeasureText(std::string_view text, float fontSize) const;

@@ -18,10 +18,7 @@ void ScreenPainter::EndClipping() {
 }
 
 void ScreenPainter::FillWindowRect(const Rect& rect, Color color) {
-  SDL_SetRenderDrawColor(_renderer, ToByte(color.r), ToByte(color.g), ToByte(color.b),
-                         ToByte(color.a));
-  const SDL_FRect area = ToSdl(rect);
-  SDL_RenderFillRectF(_renderer, &area);
+  _list->FillRect(ToSdl(rect), ToSdl(color));
 }
 
 void ScreenPainter::DrawSprite(std::string_view sprite, const Rect& rect, Color color,
@@ -37,21 +34,21 @@ void ScreenPainter::DrawSprite(std::string_view sprite, const Rect& rect, Color 
     FillWindowRect(target, PLACEHOLDER_COLOR.WithAlpha(color.a));
     return;
   }
-  Tint(resolved->texture, color);
   const SpriteInfo& info = resolved->info;
   const bool hasBorder =
       info.borderLeft + info.borderTop + info.borderRight + info.borderBottom > 0.0f;
   if (!sliced || !hasBorder) {
     const SDL_FRect area = ToSdl(target);
-    SDL_RenderCopyF(_renderer, resolved->texture, &resolved->source, &area);
+    _list->Copy(resolved->texture, &resolved->source, area, ToSdl(color));
     return;
   }
-  drawSliced(*resolved, target);
+  drawSliced(*resolved, target, ToSdl(color));
 }
 
 // Nine pieces: corners at their pixel size (shrunk when the rectangle is too small for them),
 // edges stretched along one axis, the middle along both.
-void ScreenPainter::drawSliced(const SpriteTextures::Resolved& sprite, const Rect& target) {
+void ScreenPainter::drawSliced(const SpriteTextures::Resolved& sprite, const Rect& target,
+                               SDL_Color tint) {
   const SpriteInfo& info = sprite.info;
   const float scale = _letterbox.scale;
   const float fitX =
@@ -75,7 +72,7 @@ void ScreenPainter::drawSliced(const SpriteTextures::Resolved& sprite, const Rec
       const SDL_FRect area{targetX[column], targetY[row], targetX[column + 1] - targetX[column],
                            targetY[row + 1] - targetY[row]};
       if (source.w <= 0 || source.h <= 0 || area.w <= 0.0f || area.h <= 0.0f) continue;
-      SDL_RenderCopyF(_renderer, sprite.texture, &source, &area);
+      _list->Copy(sprite.texture, &source, area, tint);
     }
   }
 }
@@ -102,8 +99,7 @@ void ScreenPainter::DrawText(std::string_view value, float fontSize, const Rect&
   const auto height = static_cast<float>(label.height);
   const SDL_FRect area{std::round(target.x + (target.width - width) * alignX),
                        std::round(target.y + (target.height - height) * alignY), width, height};
-  Tint(label.texture, color);
-  SDL_RenderCopyF(_renderer, label.texture, nullptr, &area);
+  _list->Copy(label.texture, nullptr, area, ToSdl(color));
 }
 
 Vec2 ScreenPainter::MeasureText(std::string_view value, float fontSize) {
@@ -135,13 +131,13 @@ void ScreenPainter::PopClip() {
 
 void ScreenPainter::ApplyClip() {
   if (_clipStack.empty()) {
-    SDL_RenderSetClipRect(_renderer, nullptr);
+    _list->SetClip(nullptr);
     return;
   }
   // SDL reads an empty clip rectangle as "no clipping": clip to a pixel off the screen instead.
   SDL_Rect clip = _clipStack.back();
   if (clip.w <= 0 || clip.h <= 0) clip = {-2, -2, 1, 1};
-  SDL_RenderSetClipRect(_renderer, &clip);
+  _list->SetClip(&clip);
 }
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 
 // The renderer's drawing on the reference canvas: sprites (nine-sliced on request), rectangles,
-// text and clipping, scaled into the letterboxed window; private to engine/render.
+// text and clipping, scaled into the letterboxed window and recorded in a draw list; private to
+// engine/render.
 
 #include <SDL.h>
 
@@ -9,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/draw_list.h"
 #include "engine/render/letterbox.h"
 #include "engine/render/render_context.h"
 #include "engine/render/sprite_textures.h"
@@ -19,8 +21,12 @@ class TextCache;
 
 class ScreenPainter : public RenderContext {
  public:
-  ScreenPainter(SDL_Renderer& renderer, SpriteTextures& sprites, TextCache* text)
-      : _renderer(&renderer), _sprites(&sprites), _text(text) {}
+  ScreenPainter(DrawList& list, SpriteTextures& sprites, TextCache* text)
+      : _list(&list), _sprites(&sprites), _text(text) {}
+
+  // Where the drawing is recorded from now on.
+  DrawList& List() { return *_list; }
+  void SetList(DrawList& list) { _list = &list; }
 
   const Letterbox& CurrentLetterbox() const { return _letterbox; }
   void SetLetterbox(const Letterbox& letterbox) { _letterbox = letterbox; }
@@ -43,10 +49,10 @@ class ScreenPainter : public RenderContext {
   void PopClip() override;
 
  private:
-  void drawSliced(const SpriteTextures::Resolved& sprite, const Rect& target);
+  void drawSliced(const SpriteTextures::Resolved& sprite, const Rect& target, SDL_Color tint);
   int pixelSize(float fontSize) const;
 
-  SDL_Renderer* _renderer;
+  DrawList* _list;
   SpriteTextures* _sprites;
   TextCache* _text;
   Letterbox _letterbox;

@@ -47,9 +47,8 @@ inline SDL_Rect ToPixels(const Rect& rect) {
           static_cast<int>(std::ceil(rect.Bottom())) - top};
 }
 
-inline void Tint(SDL_Texture* texture, Color color) {
-  SDL_SetTextureColorMod(texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
-  SDL_SetTextureAlphaMod(texture, ToByte(color.a));
+inline SDL_Color ToSdl(Color color) {
+  return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
 }
 
 }  // namespace engine

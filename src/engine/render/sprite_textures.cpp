@@ -38,6 +38,7 @@ void SpriteTextures::LoadAtlases(SDL_Renderer& renderer) {
 
 void SpriteTextures::AddImageSprite(std::string name, TexturePtr texture, const SpriteInfo& info) {
   _imageSprites.insert_or_assign(std::move(name), ImageSprite{std::move(texture), info});
+  ++_version;
 }
 
 std::optional<SpriteTextures::Resolved> SpriteTextures::Resolve(std::string_view name) {

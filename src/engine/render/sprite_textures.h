@@ -35,6 +35,8 @@ class SpriteTextures {
   // The sprite by name; an unknown one is logged once and gives nothing.
   std::optional<Resolved> Resolve(std::string_view name);
   std::optional<SpriteInfo> Find(std::string_view name) const;
+  // Changes whenever a sprite's texture does.
+  std::uint64_t Version() const { return _version; }
   // Frees every texture; before the renderer that made them goes.
   void Clear();
 
@@ -48,6 +50,7 @@ class SpriteTextures {
   std::vector<TexturePtr> _atlasTextures;
   std::map<std::string, ImageSprite, std::less<>> _imageSprites;
   std::set<std::string, std::less<>> _warnedMissing;
+  std::uint64_t _version = 0;
 };
 
 }  // namespace engine

@@ -99,6 +99,7 @@ TextCache::Label TextCache::Get(std::string_view text, int pixelSize) {
     if (!label.texture) return {};
     SDL_SetTextureBlendMode(label.texture.get(), SDL_BLENDMODE_BLEND);
     found = _labels.emplace(std::move(key), std::move(label)).first;
+    ++_rasterised;
   }
   found->second.lastUsed = _frame;
   return {found->second.texture.get(), found->second.width, found->second.height};

@@ -38,6 +38,8 @@ class TextCache {
   // The characters of the UTF-8 text that the font has no glyph for, each once, in the order they
   // first appear; absent when there is no font to ask.
   std::optional<std::string> MissingGlyphs(std::string_view text);
+  // How many labels have been rasterised so far: a new one may reuse a dropped one's texture.
+  std::uint64_t Rasterised() const { return _rasterised; }
   // Drops labels not used in the last maxAgeFrames calls to EndFrame.
   void EndFrame(int maxAgeFrames = 120);
 
@@ -64,6 +66,7 @@ class TextCache {
   std::map<int, std::unique_ptr<TTF_Font, FontCloser>> _fonts;
   std::map<std::pair<int, std::string>, CachedLabel, std::less<>> _labels;
   std::int64_t _frame = 0;
+  std::uint64_t _rasterised = 0;
 };
 
 }  // namespace engine

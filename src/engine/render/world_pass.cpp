@@ -39,7 +39,7 @@ Color Multiplied(Color a, Color b) {
 }  // namespace
 
 const Camera* DrawWorld(Engine& engine, ScreenPainter& painter, SpriteTextures& sprites,
-                        SDL_Renderer& renderer, const Camera* through) {
+                        const Camera* through) {
   const Camera* camera = through != nullptr ? through : engine.FindFirstActive<Camera>();
   if (camera == nullptr) return nullptr;
   const Letterbox& letterbox = painter.CurrentLetterbox();
@@ -94,16 +94,11 @@ const Camera* DrawWorld(Engine& engine, ScreenPainter& painter, SpriteTextures& 
                              PLACEHOLDER_COLOR.WithAlpha(color.a));
       continue;
     }
-    Tint(resolved->texture, color);
-    // The atlas texture is shared: a material's blend holds for this one copy only.
     const SDL_BlendMode blend =
         material != nullptr ? ToSdl(material->Blend()) : SDL_BLENDMODE_BLEND;
-    if (blend != SDL_BLENDMODE_BLEND) SDL_SetTextureBlendMode(resolved->texture, blend);
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(&renderer, resolved->texture, &resolved->source, &area, 0.0, nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
-    if (blend != SDL_BLENDMODE_BLEND)
-      SDL_SetTextureBlendMode(resolved->texture, SDL_BLENDMODE_BLEND);
+    painter.List().CopyExtended(resolved->texture, resolved->source, area, engine::ToSdl(color),
+                                blend, static_cast<SDL_RendererFlip>(flip));
   }
   return camera;
 }

@@ -2,8 +2,6 @@
 
 // The world through the main camera, drawn into the letterbox viewport; private to engine/render.
 
-struct SDL_Renderer;
-
 namespace engine {
 
 class Camera;
@@ -13,8 +11,9 @@ class SpriteTextures;
 
 // Fills the viewport with the camera's background and draws every shown sprite renderer of the
 // loaded scenes, by render queue, sorting order and distance, through the given camera or else
-// the main one. The camera, or null when there is none (nothing is drawn then).
+// the main one, into the painter's draw list. The camera, or null when there is none (nothing is
+// drawn then).
 const Camera* DrawWorld(Engine& engine, ScreenPainter& painter, SpriteTextures& sprites,
-                        SDL_Renderer& renderer, const Camera* through = nullptr);
+                        const Camera* through = nullptr);
 
 }  // namespace engine
