@@ -46,6 +46,7 @@ struct CommandLine {
   int level = 0;
   bool verbose = false;
   bool stats = false;
+  engine::Renderer::Backend renderer = engine::Renderer::Backend::AUTOMATIC;
   bool autoplay = false;
   int runs = 1;
   float runSeconds = 120.0f;
@@ -118,6 +119,7 @@ void TellFirstFrame() {
 
 int RunWindow(engine::Engine& engine, const CommandLine& options) {
   engine::Renderer& renderer = engine::Renderer::Of(engine);
+  renderer.ChooseBackend(options.renderer);
   if (!renderer.OpenWindow(engine, WindowTitle())) return 1;
   engine::AudioSystem::UseSoundDevice();
   if (auto dataFolder = engine::Device::PersistentDataPath()) {
@@ -253,6 +255,14 @@ int main(int argc, char** argv) {
                  "Write the replay of each run to this file (it keeps the last run played)")
       ->excludes(replay)
       ->excludes(scene);
+  app.add_option("--renderer", options.renderer,
+                 "How the window draws: software or accelerated (default: the GPU where there is "
+                 "one, SDL's software renderer where the only GL is a software rasteriser)")
+      ->transform(CLI::CheckedTransformer(
+          std::map<std::string, engine::Renderer::Backend>{
+              {"software", engine::Renderer::Backend::SOFTWARE},
+              {"accelerated", engine::Renderer::Backend::ACCELERATED}},
+          CLI::ignore_case));
   app.add_flag("--stats", options.stats,
                "At exit print the frames' figures as one JSON line (frames, fps, CPU ms per frame "
                "p50 and p99, wall ms p99, resident MB); in a window F3 shows them live");

@@ -29,6 +29,34 @@ namespace engine {
 namespace {
 
 constexpr Vec2 REFERENCE_SIZE{REFERENCE_WIDTH, REFERENCE_HEIGHT};
+
+// Without a device node of a graphics card, Mesa's only GL is a software rasteriser: choosing
+// SDL's software renderer then never loads GL (and LLVM) at all.
+bool HasGpuDevice() {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with("renderD") || name.starts_with("card")) return true;
+  }
+  return false;
+}
+
+// A GL renderer whose driver draws on the CPU (Mesa's llvmpipe or softpipe, as under Xvfb).
+bool RasterisesInSoftware(SDL_Renderer& renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(&renderer, &info) != 0) return false;
+  if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) return true;
+  if (info.name == nullptr || !std::string_view(info.name).starts_with("opengl")) return false;
+  constexpr unsigned GL_RENDERER_NAME = 0x1F01;
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString != nullptr ? getString(GL_RENDERER_NAME) : nullptr;
+  if (name == nullptr) return false;
+  const std::string_view driver(reinterpret_cast<const char*>(name));
+  return driver.find("llvmpipe") != std::string_view::npos ||
+         driver.find("softpipe") != std::string_view::npos ||
+         driver.find("Software Rasterizer") != std::string_view::npos;
+}
 // The live figures are rewritten this often, so they can be read.
 constexpr int STATS_REFRESH_FRAMES = 30;
 constexpr float STATS_FONT_SIZE = 18.0f;
@@ -169,6 +197,7 @@ class Renderer::Impl {
   std::optional<std::uint64_t> shownFrame;
   bool redrawNeeded = true;
   bool drewLastFrame = false;
+  Backend backend = Backend::AUTOMATIC;
 };
 
 Renderer::Renderer() : _impl(std::make_unique<Impl>()) {}
@@ -195,10 +224,21 @@ bool Renderer::OpenWindow(Engine& engine, std::string_view title) {
   }
   SDL_SetWindowMinimumSize(_impl->window.get(), 320, 180);
   SetWindowIcon(_impl->window.get());
-  _impl->renderer.reset(SDL_CreateRenderer(_impl->window.get(), -1,
-                                           SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  const bool software = _impl->backend == Backend::SOFTWARE ||
+                        (_impl->backend == Backend::AUTOMATIC && !HasGpuDevice());
+  if (!software) {
+    _impl->renderer.reset(SDL_CreateRenderer(_impl->window.get(), -1,
+                                             SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!_impl->renderer) {
+      Log::Warning("No accelerated renderer ({}); drawing in software", SDL_GetError());
+    } else if (_impl->backend == Backend::AUTOMATIC && RasterisesInSoftware(*_impl->renderer)) {
+      _impl->renderer.reset();
+    }
+  }
   if (!_impl->renderer) {
-    Log::Warning("No accelerated renderer ({}); drawing in software", SDL_GetError());
+    // SDL would show a software renderer's frames through a GL texture: X11's shared memory
+    // images need no GL.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     _impl->renderer.reset(SDL_CreateRenderer(_impl->window.get(), -1, SDL_RENDERER_SOFTWARE));
   }
   if (!_impl->renderer) {
@@ -222,6 +262,10 @@ bool Renderer::OpenWindow(Engine& engine, std::string_view title) {
     return impl->CurrentLetterbox().ToReference({window.x * toPixelsX, window.y * toPixelsY});
   });
   return true;
+}
+
+void Renderer::ChooseBackend(Backend backend) {
+  _impl->backend = backend;
 }
 
 bool Renderer::OpenOffscreen() {

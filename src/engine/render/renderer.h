@@ -41,6 +41,11 @@ class Renderer : public Subsystem {
   // engine's Input reads the window's events from now on. Needs a video driver; a failure is
   // logged and returns false.
   bool OpenWindow(Engine& engine, std::string_view title);
+  // How OpenWindow draws: AUTOMATIC takes the GPU when there is one and SDL's own software
+  // renderer when the only GL on offer is a software rasteriser (llvmpipe, softpipe), which
+  // costs more than SDL's software drawing for sprites. Before OpenWindow.
+  enum class Backend { AUTOMATIC, SOFTWARE, ACCELERATED };
+  void ChooseBackend(Backend backend);
   // A software renderer on a REFERENCE_WIDTH x REFERENCE_HEIGHT RGB surface; needs no display.
   bool OpenOffscreen();
   bool IsOpen() const;
