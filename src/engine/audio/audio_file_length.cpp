@@ -26,7 +26,9 @@ bool HasTextAt(const Bytes& bytes, std::size_t at, std::string_view text) {
   return at + text.size() <= bytes.size() && std::memcmp(&bytes[at], text.data(), text.size()) == 0;
 }
 
-std::optional<double> WaveLength(const Bytes& bytes, std::string& error) {
+// `bytes` holds the start of the file, at least every chunk header up to the data chunk's;
+// `fileSize` is the whole file's, which the data chunk is measured against.
+std::optional<double> WaveLength(const Bytes& bytes, std::uint64_t fileSize, std::string& error) {
   constexpr std::uint64_t FORMAT_PCM = 1;
   constexpr std::uint64_t FORMAT_FLOAT = 3;
   constexpr std::uint64_t FORMAT_EXTENSIBLE = 0xFFFE;
@@ -43,9 +45,9 @@ std::optional<double> WaveLength(const Bytes& bytes, std::string& error) {
     const std::size_t body = at + 8;
     // A writer that streams sets the data size to the largest value (STREAMED_SIZE); the file
     // decides.
-    const std::uint64_t available = std::min<std::uint64_t>(size, bytes.size() - body);
+    const std::uint64_t available = std::min<std::uint64_t>(size, fileSize - body);
     if (HasTextAt(bytes, at, "fmt ")) {
-      if (available < 16) {
+      if (available < 16 || body + 16 > bytes.size()) {
         error = "the format chunk is too short";
         return std::nullopt;
       }
@@ -53,7 +55,7 @@ std::optional<double> WaveLength(const Bytes& bytes, std::string& error) {
       sampleRate = ReadLittleEndian(bytes, body + 4, 4);
       byteRate = ReadLittleEndian(bytes, body + 8, 4);
       blockAlign = ReadLittleEndian(bytes, body + 12, 2);
-    } else if (HasTextAt(bytes, at, "fact") && available >= 4) {
+    } else if (HasTextAt(bytes, at, "fact") && available >= 4 && body + 4 <= bytes.size()) {
       factFrames = ReadLittleEndian(bytes, body, 4);
     } else if (HasTextAt(bytes, at, "data")) {
       if (size > available && size != STREAMED_SIZE) {
@@ -139,8 +141,24 @@ std::optional<double> ReadAudioFileLength(const std::filesystem::path& file, std
     error = "cannot open the file";
     return std::nullopt;
   }
-  const Bytes bytes{std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>()};
-  if (HasTextAt(bytes, 0, "RIFF") && HasTextAt(bytes, 8, "WAVE")) return WaveLength(bytes, error);
+  std::error_code sizeError;
+  const std::uint64_t fileSize = std::filesystem::file_size(file, sizeError);
+  // A WAV's length is in its chunk headers: the samples after them need not be read.
+  constexpr std::size_t HEADER_ROOM = 64 * 1024;
+  Bytes bytes(std::min<std::uint64_t>(sizeError ? 0 : fileSize, HEADER_ROOM));
+  input.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<std::size_t>(input.gcount()));
+  if (HasTextAt(bytes, 0, "RIFF") && HasTextAt(bytes, 8, "WAVE")) {
+    std::optional<double> length = WaveLength(bytes, fileSize, error);
+    // Chunks that did not fit the room (a long list before the samples): read it all.
+    if (length || bytes.size() == fileSize) return length;
+  }
+  input.clear();
+  input.seekg(0);
+  bytes.assign(std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>());
+  if (HasTextAt(bytes, 0, "RIFF") && HasTextAt(bytes, 8, "WAVE")) {
+    return WaveLength(bytes, bytes.size(), error);
+  }
   if (HasTextAt(bytes, 0, "OggS")) return OggLength(bytes, error);
   error = "neither a WAV nor an Ogg file";
   return std::nullopt;
