@@ -13,6 +13,10 @@ constexpr float STAND_TOLERANCE = 0.2f;
 // From the ground jump to the landing on the row above: about 0.35 s up and 0.15 s down with
 // the hero's tuned jump and gravity.
 constexpr float CLIMB_FLIGHT_SECONDS = 0.5f;
+// Two rows up, with the air jump at the top of the first: about 0.75 s in the air.
+constexpr float DOUBLE_CLIMB_FLIGHT_SECONDS = 0.75f;
+// Pickups hover up to this high over the floor they are taken from.
+constexpr float PICKUP_HOVER = 1.0f;
 // Landings and take-offs keep this far from a floor's ends, for the error of the flight guess.
 constexpr float EDGE_MARGIN = 0.3f;
 constexpr float SCAN_STEP = 0.1f;
@@ -24,6 +28,11 @@ constexpr float ROW_COST = 3.0f;
 // A pickup near a danger is worth this much less.
 constexpr float DANGER_COST = 6.0f;
 constexpr float DANGER_NEAR_PICKUP = 1.0f;
+// Pickups and spots this close to the boss cost this much more: it flies at the hero.
+constexpr float BOSS_REACH = 2.5f;
+constexpr float BOSS_COST = 6.0f;
+// Each shadow on the stage makes a shadow killer worth this many units of running more.
+constexpr float KILLER_PULL = 3.0f;
 // The bot does not turn round towards a danger this close on its row.
 constexpr float TURN_DANGER = 1.5f;
 // A change of plan to dodge must put the first touch of a danger off by this many seconds.
@@ -128,6 +137,17 @@ bool dangerAhead(const BotWorldView& view, int direction, float reach) {
   });
 }
 
+// The distance from `at` to the nearest boss, the short way round; none without a boss.
+float bossDistance(const BotWorldView& view, engine::Vec2 at) {
+  float nearest = std::numeric_limits<float>::max();
+  for (const auto& danger : view.dangers) {
+    if (danger.type != ActorType::FLY_MOB) continue;
+    nearest = std::min(
+        nearest, std::hypot(wrappedDx(view, at.x, danger.position.x), danger.position.y - at.y));
+  }
+  return nearest;
+}
+
 bool dangerNear(const BotWorldView& view, engine::Vec2 at, float radius) {
   return std::any_of(view.dangers.begin(), view.dangers.end(), [&](const auto& danger) {
     return std::abs(wrappedDx(view, at.x, danger.position.x)) < radius &&
@@ -160,6 +180,7 @@ void BotBrain::Reset() {
   _hoverTime = 0.0f;
   _ignoredPickups.clear();
   _forecast.Reset();
+  _heroFloor.reset();
 }
 
 BotControls BotBrain::Decide(const BotWorldView& view, float deltaTime) {
@@ -174,6 +195,9 @@ BotControls BotBrain::Decide(const BotWorldView& view, float deltaTime) {
   rowTops(view, _tops, _rows);
   const std::vector<float>& rows = _rows;
   const int heroRow = rowAt(rows, view.heroPosition.y);
+  _routes.Build(view);
+  _heroFloor =
+      view.heroOnGround ? _routes.FloorAt(view.heroPosition, STAND_TOLERANCE) : std::nullopt;
   forgetIgnoredPickups(deltaTime);
   chooseTarget(view, rows, heroRow);
   watchPickupHover(view, rows, heroRow, deltaTime);
@@ -197,16 +221,28 @@ BotControls BotBrain::Decide(const BotWorldView& view, float deltaTime) {
 }
 
 void BotBrain::chooseTarget(const BotWorldView& view, const std::vector<float>& rows, int heroRow) {
+  const auto shadows =
+      std::count_if(view.dangers.begin(), view.dangers.end(),
+                    [](const auto& danger) { return danger.type == ActorType::SHADOW; });
   if (!view.pickups.empty()) {
     float bestCost = std::numeric_limits<float>::max();
     for (const auto& pickup : view.pickups) {
       const int row = rowAt(rows, pickup.position.y);
       if (row < 0 || ignored(pickup.position)) continue;
+      // Pickups on floors this one has no way to are left for later.
+      if (const auto at = _routes.FloorAt(pickup.position, PICKUP_HOVER);
+          _heroFloor && at && !_routes.Reaches(*_heroFloor, *at)) {
+        continue;
+      }
       // Standing without a jump left, the rows above are out of reach.
       if (row > heroRow && view.heroOnGround && view.heroJumps >= 2) continue;
       float cost = static_cast<float>(std::abs(row - heroRow)) * ROW_COST +
                    std::abs(wrappedDx(view, view.heroPosition.x, pickup.position.x));
       if (dangerNear(view, pickup.position, DANGER_NEAR_PICKUP)) cost += DANGER_COST;
+      if (bossDistance(view, pickup.position) < BOSS_REACH) cost += BOSS_COST;
+      if (pickup.type == ActorType::PICKUP_SHADOW_KILLER) {
+        cost -= KILLER_PULL * static_cast<float>(shadows);
+      }
       if (cost < bestCost) {
         bestCost = cost;
         _target = Target{row, pickup.position.x, true,
@@ -261,7 +297,9 @@ void BotBrain::chooseWanderTarget(const BotWorldView& view, const std::vector<fl
     const int row = rowAt(rows, floor.top);
     const bool allowed =
         choice == ANY_ROW || (choice == UP && row > heroRow) || (choice == DOWN && row < heroRow);
-    if (row != heroRow && allowed && floor.right - floor.left > 2.0f * EDGE_MARGIN) {
+    const auto index = static_cast<std::size_t>(&floor - view.floors.data());
+    const bool reachable = !_heroFloor || _routes.Reaches(*_heroFloor, index);
+    if (row != heroRow && allowed && reachable && floor.right - floor.left > 2.0f * EDGE_MARGIN) {
       candidates.push_back(&floor);
     }
   }
@@ -273,9 +311,19 @@ void BotBrain::chooseWanderTarget(const BotWorldView& view, const std::vector<fl
     return;
   }
   std::uniform_int_distribution<std::size_t> pick(0, candidates.size() - 1);
-  const BotWorldView::Floor& floor = *candidates[pick(_random)];
-  std::uniform_real_distribution<float> along(floor.left + EDGE_MARGIN, floor.right - EDGE_MARGIN);
-  _target = Target{rowAt(rows, floor.top), along(_random), false, 0.0f, {}};
+  const BotWorldView::Floor* floor = candidates[pick(_random)];
+  // With the boss out, of two draws the spot farther from it.
+  const auto middle = [](const BotWorldView::Floor* f) {
+    return engine::Vec2{(f->left + f->right) * 0.5f, f->top};
+  };
+  if (const BotWorldView::Floor* other = candidates[pick(_random)];
+      bossDistance(view, middle(other)) < std::numeric_limits<float>::max() &&
+      bossDistance(view, middle(other)) > bossDistance(view, middle(floor))) {
+    floor = other;
+  }
+  std::uniform_real_distribution<float> along(floor->left + EDGE_MARGIN,
+                                              floor->right - EDGE_MARGIN);
+  _target = Target{rowAt(rows, floor->top), along(_random), false, 0.0f, {}};
 }
 
 void BotBrain::planOnGround(const BotWorldView& view, const std::vector<float>& rows, int heroRow,
@@ -285,6 +333,7 @@ void BotBrain::planOnGround(const BotWorldView& view, const std::vector<float>& 
   const float heroX = view.heroPosition.x;
   const float towardTarget = wrappedDx(view, heroX, _target->x);
 
+  if (_target->row != heroRow && followRoute(view, rows, heroRow, *floor, controls)) return;
   // A hero that has used its jumps (or never got them back on landing) cannot climb.
   const bool canJump = view.heroJumps < 2;
   if (_target->row > heroRow && canJump) {
@@ -364,6 +413,64 @@ void BotBrain::planOnGround(const BotWorldView& view, const std::vector<float>& 
       return;
     }
   }
+}
+
+std::optional<std::size_t> BotBrain::targetFloor(const std::vector<float>& rows) const {
+  if (!_target || _target->row < 0 || _target->row >= static_cast<int>(rows.size())) {
+    return std::nullopt;
+  }
+  return _routes.FloorAt({_target->x, rows[static_cast<std::size_t>(_target->row)]},
+                         STAND_TOLERANCE);
+}
+
+bool BotBrain::followRoute(const BotWorldView& view, const std::vector<float>& rows, int heroRow,
+                           const BotWorldView::Floor& floor, BotControls& controls) {
+  const std::optional<std::size_t> to = targetFloor(rows);
+  if (!_heroFloor || !to || *to == *_heroFloor) return false;
+  const std::optional<BotRouteGraph::Step> step = _routes.FirstStep(*_heroFloor, *to);
+  if (!step) {
+    giveUpTarget(view, rows, heroRow, ANY_ROW);
+    return true;
+  }
+  if (step->move != BotRouteGraph::Move::UP) {
+    // Off this end of the floor: the fall (or the way round the edge) goes on from there.
+    _direction = step->move == BotRouteGraph::Move::RIGHT ? 1 : -1;
+    return true;
+  }
+  if (view.heroJumps >= 2) return false;
+  // The take-off nearest to the hero from which the flight lands on the floor above.
+  const BotWorldView::Floor& above = view.floors[step->floor];
+  const bool twoRows = above.top - floor.top > 1.5f * BotRouteGraph::ROW_HEIGHT;
+  const float flight =
+      view.heroRunSpeed * (twoRows ? DOUBLE_CLIMB_FLIGHT_SECONDS : CLIMB_FLIGHT_SECONDS);
+  const float heroX = view.heroPosition.x;
+  float bestCost = std::numeric_limits<float>::max();
+  bool jumpNow = false;
+  for (int direction : {1, -1}) {
+    const float end = direction > 0 ? floor.right - heroX : heroX - floor.left;
+    for (float run = 0.0f; run <= end; run += SCAN_STEP) {
+      const float takeOff = heroX + static_cast<float>(direction) * run;
+      const float landing = wrapX(view, takeOff + static_cast<float>(direction) * flight);
+      if (landing < above.left + EDGE_MARGIN || landing > above.right - EDGE_MARGIN ||
+          dangerNear(view, {landing, above.top}, DANGER_AT_LANDING)) {
+        continue;
+      }
+      const float cost = run + 0.5f * std::abs(wrappedDx(view, landing, _target->x)) +
+                         (direction == _direction ? 0.0f : TURN_COST);
+      if (cost < bestCost) {
+        bestCost = cost;
+        _direction = direction;
+        jumpNow = run < SCAN_STEP;
+      }
+      break;
+    }
+  }
+  if (bestCost == std::numeric_limits<float>::max()) return false;
+  if (jumpNow) {
+    controls.jump = true;
+    _climbTop = above.top;
+  }
+  return true;
 }
 
 void BotBrain::planInAir(const BotWorldView& view, BotControls& controls) const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bot/bot_danger_forecast.h"
+#include "bot/bot_route_graph.h"
 #include "bot/bot_world_view.h"
 
 // What the bot does with the controls in one frame: the direction held (-1 left, 0, +1 right)
@@ -17,13 +18,16 @@ struct BotControls {
 };
 
 // The bot's judgement: every frame it looks at the stage and picks the controls a player would.
-// It always runs somewhere (standing still lets shadows catch up): to the cheapest pickup when
-// there is one, otherwise to a random spot on another row. It climbs by jumping where the row
-// above lets it land, drops off edges to go down, jumps gaps on its row and air-jumps when a
-// climb falls short. Shadows and mobs it would touch in the next moment it dodges by jumping or
-// turning round, and it does not turn round into one close by. Pickups it cannot get to are left
-// alone for a while. Its own draws come from its own generator, so the game's random sequence is
-// the same with or without the bot.
+// It always runs somewhere (standing still lets shadows catch up): to the cheapest pickup it has a
+// way to when there is one (a shadow killer the more worth it the more shadows are out, one near
+// the boss the less), otherwise to a random spot on another row (with the boss out, the farther
+// of two). Towards another row it follows the stage's ways (BotRouteGraph): it climbs by jumping
+// where the floor above lets it land, with the air jump for two rows or a climb that falls short,
+// and goes down off the end of its floor that leads there; on its row it jumps gaps. Shadows,
+// mobs, the boss and the boss's skill markers it would touch in the next second
+// (BotDangerForecast) it dodges by jumping or turning round, and it does not turn round into one
+// close by. Pickups it cannot get to are left alone for a while. Its own draws come from its own
+// generator, so the game's random sequence is the same with or without the bot.
 class BotBrain {
  public:
   explicit BotBrain(std::uint32_t seed);
@@ -60,6 +64,11 @@ class BotBrain {
                         float deltaTime);
   void planOnGround(const BotWorldView& view, const std::vector<float>& rows, int heroRow,
                     BotControls& controls);
+  // Follows the stage's ways towards a target on another row: true when the plan is made.
+  bool followRoute(const BotWorldView& view, const std::vector<float>& rows, int heroRow,
+                   const BotWorldView::Floor& floor, BotControls& controls);
+  // The floor of the target, when the ways know it.
+  std::optional<std::size_t> targetFloor(const std::vector<float>& rows) const;
   void planInAir(const BotWorldView& view, BotControls& controls) const;
   // Changes the plan when it runs into a danger soon: jumping, turning round, or both.
   void dodge(const BotWorldView& view, BotControls& controls);
@@ -67,6 +76,8 @@ class BotBrain {
 
   std::mt19937 _random;
   BotDangerForecast _forecast;
+  BotRouteGraph _routes;
+  std::optional<std::size_t> _heroFloor;
   int _direction = 1;
   std::optional<Target> _target;
   float _targetAge = 0.0f;

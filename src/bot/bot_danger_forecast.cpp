@@ -11,16 +11,28 @@ namespace {
 // rises about 1.5 units in 0.35 s.
 constexpr float JUMP_SPEED = 8.6f;
 constexpr float GRAVITY = 24.5f;
-// Hero and shadow bodies are the same box, feet at the node. The margin covers a frame of
-// misjudged motion; any wider and no jump clears a shadow coming the other way.
-constexpr float BODY_WIDTH = 0.5f;
-constexpr float BODY_HEIGHT = 0.9f;
-constexpr float MARGIN = 0.05f;
+// The hero's body: a box standing on its feet.
+constexpr engine::Vec2 HERO_HALF{0.25f, 0.45f};
+constexpr engine::Vec2 HERO_OFFSET{0.0f, 0.45f};
+// Room kept round a shadow matched to the hero's path, whose places are known, and round anything
+// else, whose course is only guessed from a frame. A touch counts a little farther than the bodies
+// show, above all up and down (measured over many bot runs: these keep the hero alive longest).
+constexpr engine::Vec2 KNOWN_MARGIN{0.25f, 0.5f};
+constexpr engine::Vec2 GUESSED_MARGIN{0.15f, 0.15f};
+// A boss's skill marker: whatever comes there is about this big, standing on the marker.
+constexpr engine::Vec2 ALERT_HALF{0.45f, 0.5f};
+constexpr engine::Vec2 ALERT_OFFSET{0.0f, 0.4f};
 constexpr float STEP = 1.0f / 30.0f;
 // A danger seen this close to where one was last frame is the same one.
 constexpr float SAME_DANGER = 0.5f;
 // Vertical speeds below this are walking, not flying.
 constexpr float AIRBORNE_SPEED = 0.05f;
+// The hero's path is kept this long: longer than the most shadows ever wait.
+constexpr double HISTORY_SECONDS = 40.0;
+// A shadow is on the hero's path when it is this close to where the hero was; it never runs
+// closer behind than MIN_LAG.
+constexpr float PATH_FIT = 0.12f;
+constexpr float MIN_LAG = 0.3f;
 
 // The highest floor top at or below the feet at x; lowest float when none.
 float floorBelow(const BotWorldView& view, engine::Vec2 feet) {
@@ -32,29 +44,50 @@ float floorBelow(const BotWorldView& view, engine::Vec2 feet) {
   return best;
 }
 
-// Where a body at `start` moving at `velocity` is after t seconds: flying bodies fall and land
-// on `landing`, the floor below where they started.
-engine::Vec2 ahead(engine::Vec2 start, engine::Vec2 velocity, bool airborne, float landing,
-                   float t) {
-  engine::Vec2 at{start.x + velocity.x * t, start.y};
-  if (!airborne) return at;
-  at.y = start.y + velocity.y * t - 0.5f * GRAVITY * t * t;
+// Where a body at `start` moving at `velocity` is after t seconds: falling bodies land on
+// `landing`, the floor below where they started.
+engine::Vec2 ahead(engine::Vec2 start, engine::Vec2 velocity, bool falls, float landing, float t) {
+  engine::Vec2 at{start.x + velocity.x * t, start.y + velocity.y * t};
+  if (!falls) return at;
+  at.y -= 0.5f * GRAVITY * t * t;
   return {at.x, std::max(at.y, landing)};
 }
 
-bool touching(engine::Vec2 hero, engine::Vec2 danger, float span) {
-  const float dx = std::abs(danger.x - hero.x);
-  const float wrapped = std::min(dx, std::abs(span - dx));
-  return wrapped < BODY_WIDTH + MARGIN && std::abs(danger.y - hero.y) < BODY_HEIGHT + MARGIN;
+float wrappedDistance(float dx, float span) {
+  dx = std::abs(dx);
+  return span > 0.0f ? std::min(dx, std::abs(span - dx)) : dx;
+}
+
+// The hero's body at `hero` against a body at `at` of the given half size and centre offset.
+bool touching(engine::Vec2 hero, engine::Vec2 at, engine::Vec2 half, engine::Vec2 offset,
+              engine::Vec2 margin, float span) {
+  const float dx = wrappedDistance(at.x + offset.x - (hero.x + HERO_OFFSET.x), span);
+  const float dy = std::abs(at.y + offset.y - (hero.y + HERO_OFFSET.y));
+  return dx < half.x + HERO_HALF.x + margin.x && dy < half.y + HERO_HALF.y + margin.y;
+}
+
+float distanceSquared(engine::Vec2 a, engine::Vec2 b) {
+  const float dx = a.x - b.x;
+  const float dy = a.y - b.y;
+  return dx * dx + dy * dy;
 }
 
 }  // namespace
 
 void BotDangerForecast::Observe(const BotWorldView& view, float deltaTime) {
+  if (deltaTime > 0.0f) _now += deltaTime;
+  if (view.heroPresent && view.heroAlive && (_history.empty() || _history.back().time < _now)) {
+    _history.push_back({_now, view.heroPosition});
+    while (_history.size() > 2 && _history.front().time < _now - HISTORY_SECONDS) {
+      _history.pop_front();
+    }
+  }
   std::swap(_tracks, _previous);
   _tracks.clear();
   for (const auto& danger : view.dangers) {
-    Track track{danger.position, {}, floorBelow(view, danger.position)};
+    Track track{danger.type, danger.position, {},
+                danger.half, danger.offset,   floorBelow(view, danger.position),
+                std::nullopt};
     const Track* nearest = nullptr;
     float nearestDistance = SAME_DANGER;
     for (const Track& previous : _previous) {
@@ -72,8 +105,73 @@ void BotDangerForecast::Observe(const BotWorldView& view, float deltaTime) {
       track.velocity = {(danger.position.x - nearest->position.x) / deltaTime,
                         (danger.position.y - nearest->position.y) / deltaTime};
     }
+    if (danger.type == ActorType::SHADOW && danger.live) {
+      track.lag = matchLag(danger.position, nearest != nullptr ? nearest->lag : std::nullopt);
+    }
     _tracks.push_back(track);
   }
+}
+
+std::optional<engine::Vec2> BotDangerForecast::heroAt(double time) const {
+  if (_history.empty() || time < _history.front().time || time > _history.back().time) {
+    return std::nullopt;
+  }
+  const auto after = std::lower_bound(_history.begin(), _history.end(), time,
+                                      [](const Step& step, double t) { return step.time < t; });
+  if (after == _history.begin()) return after->position;
+  const Step& a = *std::prev(after);
+  const Step& b = *after;
+  const float f = static_cast<float>((time - a.time) / (b.time - a.time));
+  // A jump between two frames is the stage's edge, crossed: no point lies between.
+  if (std::abs(b.position.x - a.position.x) > 1.0f) return f < 0.5f ? a.position : b.position;
+  return engine::Vec2{a.position.x + (b.position.x - a.position.x) * f,
+                      a.position.y + (b.position.y - a.position.y) * f};
+}
+
+std::optional<float> BotDangerForecast::matchLag(engine::Vec2 at,
+                                                 std::optional<float> previous) const {
+  constexpr float FIT = PATH_FIT * PATH_FIT;
+  if (previous) {
+    if (auto was = heroAt(_now - *previous); was && distanceSquared(*was, at) < FIT) {
+      return previous;
+    }
+  }
+  std::optional<float> best;
+  float bestDistance = FIT;
+  for (auto step = _history.rbegin(); step != _history.rend(); ++step) {
+    const float lag = static_cast<float>(_now - step->time);
+    if (lag < MIN_LAG) continue;
+    const float distance = distanceSquared(step->position, at);
+    if (distance < bestDistance) {
+      bestDistance = distance;
+      best = lag;
+    }
+  }
+  return best;
+}
+
+const BotDangerForecast::Track* BotDangerForecast::trackAt(engine::Vec2 at) const {
+  const Track* found = nullptr;
+  float nearest = SAME_DANGER * SAME_DANGER;
+  for (const Track& track : _tracks) {
+    const float distance = distanceSquared(track.position, at);
+    if (distance < nearest) {
+      nearest = distance;
+      found = &track;
+    }
+  }
+  return found;
+}
+
+std::optional<float> BotDangerForecast::ShadowLag(engine::Vec2 at) const {
+  const Track* track = trackAt(at);
+  return track != nullptr ? track->lag : std::nullopt;
+}
+
+std::optional<engine::Vec2> BotDangerForecast::ShadowAhead(engine::Vec2 at, float seconds) const {
+  const Track* track = trackAt(at);
+  if (track == nullptr || !track->lag || seconds > *track->lag) return std::nullopt;
+  return heroAt(_now + seconds - *track->lag);
 }
 
 float BotDangerForecast::TimeToHit(const BotWorldView& view, const Plan& plan) const {
@@ -82,19 +180,50 @@ float BotDangerForecast::TimeToHit(const BotWorldView& view, const Plan& plan) c
                                   plan.jump ? JUMP_SPEED : view.heroVelocity.y};
   const bool heroFlies = plan.jump || !view.heroOnGround;
   const float heroLanding = floorBelow(view, view.heroPosition);
+  // The boss flies straight at the hero: each step it turns towards where the hero then is.
+  _homing.clear();
+  for (const Track& track : _tracks) _homing.push_back(track.position);
   for (float t = 0.0f; t < HORIZON; t += STEP) {
     const engine::Vec2 hero = ahead(view.heroPosition, heroVelocity, heroFlies, heroLanding, t);
-    for (const Track& track : _tracks) {
-      const bool flies = std::abs(track.velocity.y) > AIRBORNE_SPEED;
-      if (touching(hero, ahead(track.position, track.velocity, flies, track.landing, t), span)) {
-        return t;
+    for (std::size_t i = 0; i < _tracks.size(); ++i) {
+      const Track& track = _tracks[i];
+      engine::Vec2 at;
+      engine::Vec2 margin = GUESSED_MARGIN;
+      if (track.type == ActorType::FLY_MOB) {
+        engine::Vec2& boss = _homing[i];
+        const float speed = std::hypot(track.velocity.x, track.velocity.y);
+        const float dx = hero.x - boss.x;
+        const float dy = hero.y + HERO_OFFSET.y - boss.y;
+        const float distance = std::hypot(dx, dy);
+        if (t > 0.0f && distance > 1e-3f) {
+          boss = {boss.x + dx / distance * speed * STEP, boss.y + dy / distance * speed * STEP};
+        }
+        at = boss;
+      } else if (track.lag) {
+        // Where the hero was then, or, for a moment the hero has yet to reach, where it will be.
+        const float behind = t - *track.lag;
+        const std::optional<engine::Vec2> was = heroAt(_now + behind);
+        at = was ? *was
+                 : ahead(view.heroPosition, heroVelocity, heroFlies, heroLanding,
+                         std::max(0.0f, behind));
+        margin = KNOWN_MARGIN;
+      } else {
+        const bool falls =
+            track.type == ActorType::SHADOW && std::abs(track.velocity.y) > AIRBORNE_SPEED;
+        at = ahead(track.position, track.velocity, falls, track.landing, t);
       }
+      if (touching(hero, at, track.half, track.offset, margin, span)) return t;
+    }
+    for (const engine::Vec2& alert : view.alerts) {
+      if (touching(hero, alert, ALERT_HALF, ALERT_OFFSET, GUESSED_MARGIN, span)) return t;
     }
   }
   return HORIZON;
 }
 
 void BotDangerForecast::Reset() {
+  _now = 0.0;
+  _history.clear();
   _tracks.clear();
   _previous.clear();
 }

@@ -1,12 +1,19 @@
 #pragma once
 
+#include <deque>
+#include <optional>
 #include <vector>
 
 #include "bot/bot_world_view.h"
 
-// Looks a moment ahead: where the dangers will be (each moving on as it moved since the last
-// frame, falling like the hero when in the air, since shadows replay the hero's jumps) and
-// whether the hero, running one way and jumping now or not, would touch one of them.
+// Looks a moment ahead: where the dangers will be and whether the hero, running one way and
+// jumping now or not, would touch one of them. A shadow replays the hero's own path a fixed time
+// behind it, so the forecast keeps the hero's positions of the last seconds, finds for each live
+// shadow how far behind it runs, and knows where it will be from where the hero was. Other
+// dangers move on as they moved since the last frame (in a straight line: bats, lasers and patrols
+// fly), as do shadows not yet matched, which fall like the hero when in the air; the boss flies
+// straight at the hero wherever it goes. A boss's skill marker is where something dangerous
+// comes: the forecast keeps clear of it too.
 class BotDangerForecast {
  public:
   // A way to go for the next moment: a direction (-1, 0, +1) and whether to jump now.
@@ -15,24 +22,49 @@ class BotDangerForecast {
     bool jump = false;
   };
 
-  // Takes this frame's dangers; deltaTime is game seconds since the last call.
+  // Takes this frame's hero and dangers; deltaTime is game seconds since the last call.
   void Observe(const BotWorldView& view, float deltaTime);
   // Seconds until the hero following the plan first touches a danger; HORIZON or more when it
   // does not within the forecast.
   float TimeToHit(const BotWorldView& view, const Plan& plan) const;
+  // Where the danger at `at` (a live shadow matched to the hero's path) will be `seconds` from
+  // now, when that is a place the hero has already been; none otherwise.
+  std::optional<engine::Vec2> ShadowAhead(engine::Vec2 at, float seconds) const;
+  // How many seconds behind the hero the shadow at `at` runs; none when it is not matched.
+  std::optional<float> ShadowLag(engine::Vec2 at) const;
   void Reset();
 
   // How far ahead the forecast looks, in seconds.
-  static constexpr float HORIZON = 0.6f;
+  static constexpr float HORIZON = 1.0f;
 
  private:
   struct Track {
+    ActorType type = ActorType::UNKNOWN;
     engine::Vec2 position;
     engine::Vec2 velocity;
+    engine::Vec2 half;
+    engine::Vec2 offset;
     // The top of the floor a falling track lands on: the highest one below where it is seen.
     float landing = 0.0f;
+    // A shadow following the hero's path: how far behind, in seconds.
+    std::optional<float> lag;
   };
+  struct Step {
+    double time = 0.0;
+    engine::Vec2 position;
+  };
+
+  // The hero's position at `time`, between two recorded frames; none outside the record.
+  std::optional<engine::Vec2> heroAt(double time) const;
+  // The lag of a shadow seen at `at`: the last one when it still fits, else the best fit.
+  std::optional<float> matchLag(engine::Vec2 at, std::optional<float> previous) const;
+  const Track* trackAt(engine::Vec2 at) const;
+
+  double _now = 0.0;
+  std::deque<Step> _history;
   std::vector<Track> _tracks;
   // Last frame's tracks while this frame's are made; kept to reuse its room.
   std::vector<Track> _previous;
+  // Room for the boss's course while a plan is weighed.
+  mutable std::vector<engine::Vec2> _homing;
 };

@@ -53,6 +53,22 @@ engine::Vec2 flat(engine::Vec3 position) {
   return {position.x, position.y};
 }
 
+// The name the boss's skill markers are made under.
+constexpr std::string_view ALERT_NAME = "SkillAlert";
+
+BotWorldView::Sighting dangerOf(const Actor& actor) {
+  BotWorldView::Sighting sighting{actor.Type(), flat(actor.GetNode().Position())};
+  if (const auto* box = actor.GetComponent<engine::BoxCollider2D>()) {
+    const engine::Vec3 scale = actor.GetNode().LocalScale();
+    sighting.half = {box->Size().x * std::abs(scale.x) * 0.5f,
+                     box->Size().y * std::abs(scale.y) * 0.5f};
+    sighting.offset = {box->Offset().x * scale.x, box->Offset().y * scale.y};
+  }
+  const ActorState* state = actor.CurrentActorState();
+  sighting.live = state == nullptr || state->IsState(Actor::STATE_ALIVE);
+  return sighting;
+}
+
 void readHero(BotWorldView& view) {
   HeroActor* hero = HeroActor::ActiveHero();
   if (hero == nullptr) return;
@@ -115,16 +131,23 @@ void BotWorldView::Read(engine::Engine& engine, BotWorldView& view) {
   view = BotWorldView{};
   view.floors = std::move(floors);
   view.pickups = std::move(pickups);
+  std::vector<engine::Vec2> alerts = std::move(view.alerts);
   view.dangers = std::move(dangers);
+  view.alerts = std::move(alerts);
   view.floors.clear();
   view.pickups.clear();
   view.dangers.clear();
+  view.alerts.clear();
   readHero(view);
   float left = std::numeric_limits<float>::max();
   float right = std::numeric_limits<float>::lowest();
   SceneScan& scan = scratch();
   engine.RootNodes(scan.roots);
   for (engine::Node* root : scan.roots) {
+    if (root->Name() == ALERT_NAME && root->ActiveInHierarchy()) {
+      view.alerts.push_back(flat(root->Position()));
+      continue;
+    }
     scan.Clear();
     root->GetEachInChildren(scan.boxes, scan.platforms, scan.actors);
     for (const auto* box : scan.boxes) readFloor(view, *box);
@@ -139,7 +162,7 @@ void BotWorldView::Read(engine::Engine& engine, BotWorldView& view) {
     for (const Actor* actor : scan.actors) {
       if (!actor->Enabled() || isDying(*actor)) continue;
       if (isDanger(actor->Type())) {
-        view.dangers.push_back({actor->Type(), flat(actor->GetNode().Position())});
+        view.dangers.push_back(dangerOf(*actor));
       } else if (isPickup(actor->Type())) {
         view.pickups.push_back({actor->Type(), flat(actor->GetNode().Position())});
       }

@@ -22,6 +22,12 @@ struct BotWorldView {
   struct Sighting {
     ActorType type = ActorType::UNKNOWN;
     engine::Vec2 position;
+    // The body that touches: its centre lies `offset` from the position, `half` its half size.
+    // A hero-sized body standing on the position unless the actor shows another.
+    engine::Vec2 half{0.25f, 0.45f};
+    engine::Vec2 offset{0.0f, 0.45f};
+    // Dangerous now: a shadow still waiting to follow (drawn half-seen) is not yet.
+    bool live = true;
   };
 
   bool heroPresent = false;
@@ -43,6 +49,8 @@ struct BotWorldView {
   std::vector<Sighting> pickups;
   // Shadows and mobs that are not dying.
   std::vector<Sighting> dangers;
+  // Where the boss's skill markers show: something comes there, or from there, when they go.
+  std::vector<engine::Vec2> alerts;
 
   // Reads the loaded scenes of the engine. Without a hero only the level is filled in.
   static BotWorldView Read(engine::Engine& engine);

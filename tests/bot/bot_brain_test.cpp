@@ -1,4 +1,5 @@
 #include "bot/bot_brain.h"
+#include "bot/bot_danger_forecast.h"
 
 #include <gtest/gtest.h>
 
@@ -117,12 +118,14 @@ TEST(BotBrainTest, GoesForTheCheapestPickupAwayFromDangers) {
 }
 
 // Shadows here run at the hero's speed, 2 units per second; the bot sees them over two frames.
-TEST(BotBrainTest, JumpsOverADangerComingAtItAndRunsOnFromOneBehind) {
+// One coming the other way is dodged: the way the bot then takes (jumping it, or turning away) is
+// one its own forecast of the same two frames finds clear; the others leave the bot running on.
+TEST(BotBrainTest, DodgesADangerComingAtItAndRunsOnFromOneBehind) {
   struct Case {
     const char* what;
     engine::Vec2 danger;
     float speed;
-    bool jump;
+    bool dodges;
   };
   const std::vector<Case> cases = {
       {"coming the other way on the row", {1.7f, 0.0f}, -2.0f, true},
@@ -132,16 +135,26 @@ TEST(BotBrainTest, JumpsOverADangerComingAtItAndRunsOnFromOneBehind) {
   };
   for (const Case& c : cases) {
     BotBrain brain(1);
+    BotDangerForecast forecast;
     BotWorldView view = standingAt(0.0f);
     view.floors = {floor(0.0f, -5.0f, 5.0f)};
     view.pickups = {{ActorType::PICKUP, {4.5f, 0.4f}}};
     view.dangers = {{ActorType::SHADOW, c.danger}};
     brain.Decide(view, FRAME);
+    forecast.Observe(view, FRAME);
     view.heroPosition.x += 2.0f * FRAME;
     view.dangers[0].position.x += c.speed * FRAME;
     const BotControls controls = brain.Decide(view, FRAME);
-    EXPECT_EQ(controls.move, 1) << c.what;
-    EXPECT_EQ(controls.jump, c.jump) << c.what;
+    forecast.Observe(view, FRAME);
+    if (c.dodges) {
+      EXPECT_LT(forecast.TimeToHit(view, {1, false}), BotDangerForecast::HORIZON) << c.what;
+      EXPECT_GE(forecast.TimeToHit(view, {controls.move, controls.jump}),
+                BotDangerForecast::HORIZON)
+          << c.what;
+    } else {
+      EXPECT_EQ(controls.move, 1) << c.what;
+      EXPECT_FALSE(controls.jump) << c.what;
+    }
   }
 }
 

@@ -62,6 +62,39 @@ TEST(BotDangerForecastTest, TellsWhichWayMeetsAMovingDanger) {
   }
 }
 
+// The hero ran right along the floor for two seconds and a shadow replays that path one second
+// behind it: the forecast places the shadow exactly where the hero was, so the hero turning round
+// runs into it and the hero running on never does, however long it looks.
+TEST(BotDangerForecastTest, AShadowGoesWhereTheHeroWentTheSameTimeBehind) {
+  constexpr float SPEED = 2.0f;
+  constexpr float LAG = 1.0f;
+  BotWorldView view = heroOnAFloor();
+  view.heroRunSpeed = SPEED;
+  BotDangerForecast forecast;
+  const int frames = 120;
+  for (int frame = 0; frame <= frames; ++frame) {
+    const float t = static_cast<float>(frame) * FRAME;
+    view.heroPosition = {-4.0f + SPEED * t, 0.0f};
+    view.dangers.clear();
+    if (t >= LAG) view.dangers.push_back({ActorType::SHADOW, {-4.0f + SPEED * (t - LAG), 0.0f}});
+    forecast.Observe(view, FRAME);
+  }
+  const engine::Vec2 shadow = view.dangers.front().position;
+  ASSERT_TRUE(forecast.ShadowLag(shadow).has_value()) << "the shadow was not matched to the path";
+  EXPECT_NEAR(*forecast.ShadowLag(shadow), LAG, 2.0f * FRAME);
+  const auto halfASecondOn = forecast.ShadowAhead(shadow, 0.5f);
+  ASSERT_TRUE(halfASecondOn.has_value());
+  EXPECT_NEAR(halfASecondOn->x, shadow.x + SPEED * 0.5f, 0.05f);
+  EXPECT_FALSE(forecast.ShadowAhead(shadow, LAG + 0.5f).has_value())
+      << "the hero has not been there yet";
+  EXPECT_LT(forecast.TimeToHit(view, {-1, false}), BotDangerForecast::HORIZON);
+  EXPECT_GE(forecast.TimeToHit(view, {1, false}), BotDangerForecast::HORIZON);
+  // A shadow still waiting where it was made is no part of the path yet.
+  view.dangers.front().live = false;
+  forecast.Observe(view, FRAME);
+  EXPECT_FALSE(forecast.ShadowLag(shadow).has_value());
+}
+
 TEST(BotDangerForecastTest, SeesAcrossTheStageEdges) {
   BotWorldView view = heroOnAFloor();
   view.heroPosition = {4.8f, 0.0f};

@@ -1,0 +1,103 @@
+#include "bot/bot_route_graph.h"
+
+#include <cmath>
+#include <deque>
+
+namespace {
+
+// Tops closer than this are one row.
+constexpr float SAME_ROW = 0.15f;
+// The most rows a jump and the air jump climb.
+constexpr float CLIMB_ROWS = 2.0f;
+// A fall off a floor's end is judged this far past the end.
+constexpr float STEP_PAST = 0.3f;
+
+bool overlaps(const BotWorldView::Floor& a, const BotWorldView::Floor& b) {
+  return a.left < b.right && b.left < a.right;
+}
+
+}  // namespace
+
+void BotRouteGraph::Build(const BotWorldView& view) {
+  _floors = view.floors;
+  _left = view.levelLeft;
+  _right = view.levelRight;
+  _searchedFrom.reset();
+  _ways.assign(_floors.size(), {});
+  for (std::size_t from = 0; from < _floors.size(); ++from) {
+    const BotWorldView::Floor& floor = _floors[from];
+    for (std::size_t to = 0; to < _floors.size(); ++to) {
+      const float rise = _floors[to].top - floor.top;
+      if (rise > SAME_ROW && rise < CLIMB_ROWS * ROW_HEIGHT + SAME_ROW &&
+          overlaps(floor, _floors[to])) {
+        _ways[from].push_back({Move::UP, to});
+      }
+    }
+    if (auto left = stepOff(from, -1)) _ways[from].push_back({Move::LEFT, *left});
+    if (auto right = stepOff(from, 1)) _ways[from].push_back({Move::RIGHT, *right});
+  }
+}
+
+std::optional<std::size_t> BotRouteGraph::FloorAt(engine::Vec2 at, float reach) const {
+  std::optional<std::size_t> found;
+  for (std::size_t i = 0; i < _floors.size(); ++i) {
+    const BotWorldView::Floor& floor = _floors[i];
+    if (at.x < floor.left || at.x > floor.right) continue;
+    if (floor.top > at.y + SAME_ROW || floor.top < at.y - reach) continue;
+    if (!found || floor.top > _floors[*found].top) found = i;
+  }
+  return found;
+}
+
+std::optional<std::size_t> BotRouteGraph::landing(float x, float below) const {
+  std::optional<std::size_t> found;
+  for (std::size_t i = 0; i < _floors.size(); ++i) {
+    const BotWorldView::Floor& floor = _floors[i];
+    if (x < floor.left || x > floor.right || floor.top > below + SAME_ROW) continue;
+    if (!found || floor.top > _floors[*found].top) found = i;
+  }
+  return found;
+}
+
+std::optional<std::size_t> BotRouteGraph::stepOff(std::size_t from, int direction) const {
+  const BotWorldView::Floor& floor = _floors[from];
+  float x = direction > 0 ? floor.right + STEP_PAST : floor.left - STEP_PAST;
+  if (x > _right || x < _left) {
+    // Round the stage's edge: in at the other side at the same height.
+    x = direction > 0 ? _left + STEP_PAST : _right - STEP_PAST;
+    return landing(x, floor.top);
+  }
+  // Just past the end, below the floor itself.
+  return landing(x, floor.top - 2.0f * SAME_ROW);
+}
+
+void BotRouteGraph::search(std::size_t from) const {
+  if (_searchedFrom == from) return;
+  _searchedFrom = from;
+  _firstSteps.assign(_floors.size(), std::nullopt);
+  _reached.assign(_floors.size(), false);
+  _reached[from] = true;
+  std::deque<std::size_t> open{from};
+  while (!open.empty()) {
+    const std::size_t at = open.front();
+    open.pop_front();
+    for (const Step& way : _ways[at]) {
+      if (_reached[way.floor]) continue;
+      _reached[way.floor] = true;
+      _firstSteps[way.floor] = at == from ? way : _firstSteps[at];
+      open.push_back(way.floor);
+    }
+  }
+}
+
+bool BotRouteGraph::Reaches(std::size_t from, std::size_t to) const {
+  if (from >= _floors.size() || to >= _floors.size()) return false;
+  search(from);
+  return _reached[to];
+}
+
+std::optional<BotRouteGraph::Step> BotRouteGraph::FirstStep(std::size_t from,
+                                                            std::size_t to) const {
+  if (!Reaches(from, to)) return std::nullopt;
+  return _firstSteps[to];
+}

@@ -1,0 +1,110 @@
+#include "bot/bot_route_graph.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr float ROW = BotRouteGraph::ROW_HEIGHT;
+
+// A stage drawn as the screen shows it, ten units wide (-5 to 5), one character a unit: the
+// first line is the top row, '#' a floor. The last line is the ground.
+BotWorldView Drawn(const std::vector<std::string>& lines) {
+  BotWorldView view;
+  view.levelLeft = -5.0f;
+  view.levelRight = 5.0f;
+  for (std::size_t line = 0; line < lines.size(); ++line) {
+    const float top = static_cast<float>(lines.size() - 1 - line) * ROW;
+    const std::string& cells = lines[line];
+    for (std::size_t column = 0; column < cells.size();) {
+      if (cells[column] != '#') {
+        ++column;
+        continue;
+      }
+      const std::size_t first = column;
+      while (column < cells.size() && cells[column] == '#') ++column;
+      view.floors.push_back(
+          {top, static_cast<float>(first) - 5.0f, static_cast<float>(column) - 5.0f});
+    }
+  }
+  return view;
+}
+
+std::size_t FloorAt(const BotRouteGraph& graph, float x, int row) {
+  const auto floor = graph.FloorAt({x, static_cast<float>(row) * ROW}, 0.1f);
+  EXPECT_TRUE(floor.has_value()) << "no floor at " << x << " on row " << row;
+  return floor.value_or(0);
+}
+
+TEST(BotRouteGraphTest, FindsTheWaysAPlayerSurelyHas) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> picture;
+    // From the ground at x = 0 to the floor at (x, row), and the first step of the way.
+    float toX;
+    int toRow;
+    bool reached;
+    BotRouteGraph::Move first;
+  };
+  const std::vector<Case> cases = {
+      {"a jump onto the row above",
+       {"....##....", "##########"},
+       0.5f,
+       1,
+       true,
+       BotRouteGraph::Move::UP},
+      {"a jump and the air jump onto the second row",
+       {"....##....", "..........", "##########"},
+       0.5f,
+       2,
+       true,
+       BotRouteGraph::Move::UP},
+      {"three rows up is out of reach",
+       {"....##....", "..........", "..........", "##########"},
+       0.5f,
+       3,
+       false,
+       BotRouteGraph::Move::UP},
+      {"a floor over nothing of the row below it is reached round the edge of its row",
+       {"#.......##", "....####..", "##########"},
+       -4.5f,
+       2,
+       true,
+       BotRouteGraph::Move::UP},
+  };
+  for (const Case& c : cases) {
+    BotRouteGraph graph;
+    graph.Build(Drawn(c.picture));
+    const std::size_t from = FloorAt(graph, 0.0f, 0);
+    const std::size_t to = FloorAt(graph, c.toX, c.toRow);
+    EXPECT_EQ(graph.Reaches(from, to), c.reached) << c.what;
+    const auto step = graph.FirstStep(from, to);
+    ASSERT_EQ(step.has_value(), c.reached) << c.what;
+    if (step) {
+      EXPECT_EQ(step->move, c.first) << c.what;
+    }
+  }
+}
+
+TEST(BotRouteGraphTest, GoesDownOffTheEndThatLeadsThere) {
+  // From the piece on the second row, the right piece below it is off its right end, the left
+  // one off its left end.
+  BotRouteGraph graph;
+  graph.Build(Drawn({"...####...", "####..####", "##########"}));
+  const std::size_t from = FloorAt(graph, 0.5f, 2);
+  const auto right = graph.FirstStep(from, FloorAt(graph, 4.5f, 1));
+  ASSERT_TRUE(right.has_value());
+  EXPECT_EQ(right->move, BotRouteGraph::Move::RIGHT);
+  const auto left = graph.FirstStep(from, FloorAt(graph, -4.5f, 1));
+  ASSERT_TRUE(left.has_value());
+  EXPECT_EQ(left->move, BotRouteGraph::Move::LEFT);
+  // Back up: from the ground, the second row's piece is two rows up, right over it.
+  const auto up = graph.FirstStep(FloorAt(graph, 0.0f, 0), from);
+  ASSERT_TRUE(up.has_value());
+  EXPECT_EQ(up->move, BotRouteGraph::Move::UP);
+  EXPECT_FALSE(graph.FirstStep(from, from).has_value()) << "no step to where the hero is";
+}
+
+}  // namespace
