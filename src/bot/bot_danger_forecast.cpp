@@ -76,11 +76,23 @@ float distanceSquared(engine::Vec2 a, engine::Vec2 b) {
 
 void BotDangerForecast::Observe(const BotWorldView& view, float deltaTime) {
   if (deltaTime > 0.0f) _now += deltaTime;
-  if (view.heroPresent && view.heroAlive && (_history.empty() || _history.back().time < _now)) {
-    _history.push_back({_now, view.heroPosition});
-    while (_history.size() > 2 && _history.front().time < _now - HISTORY_SECONDS) {
-      _history.pop_front();
+  if (view.heroPresent && view.heroAlive && (_count == 0 || step(_count - 1).time < _now)) {
+    // The oldest step goes once it is past the record's length, making room for this one.
+    if (_count > 2 && step(0).time < _now - HISTORY_SECONDS) {
+      _oldest = (_oldest + 1) % _history.size();
+      --_count;
     }
+    if (_count == _history.size()) {
+      // Full: grow, the steps laid out oldest first again.
+      std::vector<Step> grown;
+      grown.reserve(std::max<std::size_t>(64, _history.size() * 2));
+      for (std::size_t i = 0; i < _count; ++i) grown.push_back(step(i));
+      grown.resize(grown.capacity());
+      _history = std::move(grown);
+      _oldest = 0;
+    }
+    _history[(_oldest + _count) % _history.size()] = {_now, view.heroPosition};
+    ++_count;
   }
   std::swap(_tracks, _previous);
   _tracks.clear();
@@ -113,14 +125,21 @@ void BotDangerForecast::Observe(const BotWorldView& view, float deltaTime) {
 }
 
 std::optional<engine::Vec2> BotDangerForecast::heroAt(double time) const {
-  if (_history.empty() || time < _history.front().time || time > _history.back().time) {
-    return std::nullopt;
+  if (_count == 0 || time < step(0).time || time > step(_count - 1).time) return std::nullopt;
+  // The first step at or after `time`.
+  std::size_t low = 0;
+  std::size_t high = _count - 1;
+  while (low < high) {
+    const std::size_t middle = (low + high) / 2;
+    if (step(middle).time < time) {
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
   }
-  const auto after = std::lower_bound(_history.begin(), _history.end(), time,
-                                      [](const Step& step, double t) { return step.time < t; });
-  if (after == _history.begin()) return after->position;
-  const Step& a = *std::prev(after);
-  const Step& b = *after;
+  if (low == 0) return step(0).position;
+  const Step& a = step(low - 1);
+  const Step& b = step(low);
   const float f = static_cast<float>((time - a.time) / (b.time - a.time));
   // A jump between two frames is the stage's edge, crossed: no point lies between.
   if (std::abs(b.position.x - a.position.x) > 1.0f) return f < 0.5f ? a.position : b.position;
@@ -138,10 +157,11 @@ std::optional<float> BotDangerForecast::matchLag(engine::Vec2 at,
   }
   std::optional<float> best;
   float bestDistance = FIT;
-  for (auto step = _history.rbegin(); step != _history.rend(); ++step) {
-    const float lag = static_cast<float>(_now - step->time);
+  for (std::size_t i = _count; i-- > 0;) {
+    const Step& seen = step(i);
+    const float lag = static_cast<float>(_now - seen.time);
     if (lag < MIN_LAG) continue;
-    const float distance = distanceSquared(step->position, at);
+    const float distance = distanceSquared(seen.position, at);
     if (distance < bestDistance) {
       bestDistance = distance;
       best = lag;
@@ -223,7 +243,8 @@ float BotDangerForecast::TimeToHit(const BotWorldView& view, const Plan& plan) c
 
 void BotDangerForecast::Reset() {
   _now = 0.0;
-  _history.clear();
+  _oldest = 0;
+  _count = 0;
   _tracks.clear();
   _previous.clear();
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <optional>
 #include <vector>
 
@@ -60,8 +59,16 @@ class BotDangerForecast {
   std::optional<float> matchLag(engine::Vec2 at, std::optional<float> previous) const;
   const Track* trackAt(engine::Vec2 at) const;
 
+  // The i-th recorded step, oldest first.
+  const Step& step(std::size_t i) const { return _history[(_oldest + i) % _history.size()]; }
+
   double _now = 0.0;
-  std::deque<Step> _history;
+  // A ring of the hero's recorded steps: _count of them from _oldest on, wrapping. It grows
+  // while the record is shorter than HISTORY_SECONDS and never shrinks, so it allocates nothing
+  // once it has its size.
+  std::vector<Step> _history;
+  std::size_t _oldest = 0;
+  std::size_t _count = 0;
   std::vector<Track> _tracks;
   // Last frame's tracks while this frame's are made; kept to reuse its room.
   std::vector<Track> _previous;

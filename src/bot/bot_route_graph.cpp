@@ -1,8 +1,5 @@
 #include "bot/bot_route_graph.h"
 
-#include <cmath>
-#include <deque>
-
 namespace {
 
 // Tops closer than this are one row.
@@ -23,7 +20,9 @@ void BotRouteGraph::Build(const BotWorldView& view) {
   _left = view.levelLeft;
   _right = view.levelRight;
   _searchedFrom.reset();
-  _ways.assign(_floors.size(), {});
+  // The lists keep their room from frame to frame.
+  _ways.resize(_floors.size());
+  for (auto& ways : _ways) ways.clear();
   for (std::size_t from = 0; from < _floors.size(); ++from) {
     const BotWorldView::Floor& floor = _floors[from];
     for (std::size_t to = 0; to < _floors.size(); ++to) {
@@ -77,15 +76,15 @@ void BotRouteGraph::search(std::size_t from) const {
   _firstSteps.assign(_floors.size(), std::nullopt);
   _reached.assign(_floors.size(), false);
   _reached[from] = true;
-  std::deque<std::size_t> open{from};
-  while (!open.empty()) {
-    const std::size_t at = open.front();
-    open.pop_front();
+  _open.clear();
+  _open.push_back(from);
+  for (std::size_t next = 0; next < _open.size(); ++next) {
+    const std::size_t at = _open[next];
     for (const Step& way : _ways[at]) {
       if (_reached[way.floor]) continue;
       _reached[way.floor] = true;
       _firstSteps[way.floor] = at == from ? way : _firstSteps[at];
-      open.push_back(way.floor);
+      _open.push_back(way.floor);
     }
   }
 }

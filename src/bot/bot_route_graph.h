@@ -50,4 +50,6 @@ class BotRouteGraph {
   mutable std::optional<std::size_t> _searchedFrom;
   mutable std::vector<std::optional<Step>> _firstSteps;
   mutable std::vector<bool> _reached;
+  // The floors of the search still to look from, in order.
+  mutable std::vector<std::size_t> _open;
 };
