@@ -174,7 +174,8 @@ constexpr std::string_view CADENCE = "x-x-x---";
 
 // A melody over `chords`, one a bar: three motifs (a rhythm and a contour each) in a repeating
 // plan, each strong beat on a chord tone, the last note on the last chord's root.
-std::vector<LineNote> Melody(const std::vector<int>& chords, bool chorus, Dice& dice) {
+std::vector<LineNote> Melody(const Theme& theme, const std::vector<int>& chords, bool chorus,
+                             Dice& dice) {
   const auto& rhythms = chorus ? CHORUS_RHYTHMS : VERSE_RHYTHMS;
   struct Motif {
     std::string_view rhythm;
@@ -190,7 +191,12 @@ std::vector<LineNote> Melody(const std::vector<int>& chords, bool chorus, Dice& 
   }
   // Bars of the plan: a, b, a, c, then a, b, c; the last bar is the cadence.
   constexpr int PLAN[] = {0, 1, 0, 2, 0, 1, 2};
-  const int base = chorus ? 9 : 7;
+  // The tune sits in the octave over middle C whatever the key, the B section a third higher;
+  // a step that would leave its range turns back.
+  constexpr int LOWEST_CENTRE = 60;
+  int base = 0;
+  while (ScaleNote(theme, base) < LOWEST_CENTRE) base += 7;
+  if (chorus) base += 2;
   int degree = base;
   std::vector<LineNote> notes;
   const auto count = static_cast<int>(chords.size());
@@ -208,10 +214,16 @@ std::vector<LineNote> Melody(const std::vector<int>& chords, bool chorus, Dice& 
       }
       const int chord = chords[static_cast<std::size_t>(bar)];
       const bool last = bar == count - 1 && eighth + length >= EIGHTHS_PER_BAR - 3;
-      if (motif) degree += motif->steps[static_cast<std::size_t>(onset % 8)];
-      degree = std::clamp(degree, base - 3, base + 6);
+      if (motif) {
+        const int step = motif->steps[static_cast<std::size_t>(onset % 8)];
+        degree += degree + step < base - 3 || degree + step > base + 6 ? -step : step;
+      }
       if (eighth % 4 == 0) degree = NearestChordTone(degree, chord);
-      if (last) degree = chord + 7 * ((base - chord + 3) / 7);
+      if (last) {
+        // Home on the chord's root nearest the tune.
+        const int below = degree - Modulo7(degree - chord);
+        degree = degree - below > 3 ? below + 7 : below;
+      }
       notes.push_back({static_cast<float>(bar * EIGHTHS_PER_BAR + eighth) * 0.5f,
                        static_cast<float>(length) * 0.5f, degree});
       ++onset;
@@ -432,8 +444,8 @@ MusicLoop Render(const Theme& theme) {
     if (bar.part == Part::A) verse.push_back(bar.chord);
     if (bar.part == Part::B) chorus.push_back(bar.chord);
   }
-  const std::vector<LineNote> verseLine = Melody(verse, false, dice);
-  const std::vector<LineNote> chorusLine = Melody(chorus, true, dice);
+  const std::vector<LineNote> verseLine = Melody(theme, verse, false, dice);
+  const std::vector<LineNote> chorusLine = Melody(theme, chorus, true, dice);
   for (std::size_t i = 0; i < bars.size(); ++i) {
     const Bar& bar = bars[i];
     const float start = static_cast<float>(i) * barSeconds;
