@@ -16,6 +16,7 @@
 #include "play/game_counter.h"
 #include "services/localization/texts.h"
 #include "services/replay/replay_service.h"
+#include "services/settings/play_rules.h"
 #include "ui/toggle_button.h"
 #include "ui/ui_events.h"
 #include "ui/ui_utils.h"
@@ -86,9 +87,13 @@ bool GamePlayUI::OnEvent(const IVekEvent& eventData) {
 }
 
 void GamePlayUI::Update() {
-  if (!engine::Input::Of(GetNode().GetEngine()).BackKeyDown()) return;
-  const HeroActor* hero = HeroActor::ActiveHero();
+  const engine::Input& input = engine::Input::Of(GetNode().GetEngine());
   ToggleButton* toggle = _PlayToggle.Get();
+  // A window left for another pauses the run, as the back key would.
+  const bool leftWindow = input.FocusLost() && PlayRules::Current().pauseOnFocusLoss &&
+                          toggle != nullptr && toggle->IsOn();
+  if (!input.BackKeyDown() && !leftWindow) return;
+  const HeroActor* hero = HeroActor::ActiveHero();
   if (hero != nullptr && canTogglePlay() && toggle != nullptr) toggle->SetIsOn(!toggle->IsOn());
 }
 

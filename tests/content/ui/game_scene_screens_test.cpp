@@ -13,6 +13,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "play/game_counter.h"
+#include "services/settings/play_rules.h"
 #include "ui/game_play_ui.h"
 #include "ui/pause_game_ui.h"
 #include "ui/toggle_button.h"
@@ -77,6 +78,22 @@ TEST_F(GameSceneScreensTest, InARunTheBackKeyFlipsThePlayToggleAndNeverQuits) {
   }
   EXPECT_FALSE(GameCounter::CurrentGame()->Finished()) << "the run and its coins go on";
   EXPECT_EQ(GameCounter::CurrentGame()->Score(), 9);
+}
+
+TEST_F(GameSceneScreensTest, LeavingTheWindowPausesTheRunWhenItsRulesSaySo) {
+  engine::Input& input = engine::Input::Of(*engine);
+  PlayRules::Current().pauseOnFocusLoss = false;
+  input.LoseFocus();
+  Frames(1);
+  EXPECT_TRUE(hud->_PlayToggle->IsOn());
+  PlayRules::Current().pauseOnFocusLoss = true;
+  for (int time = 0; time < 2; ++time) {
+    input.LoseFocus();
+    Frames(1);
+    EXPECT_FALSE(hud->_PlayToggle->IsOn()) << "paused, and a second loss does not resume";
+  }
+  Seconds(0.5);
+  EXPECT_EQ(TimeScale(), 0.0);
 }
 
 TEST_F(GameSceneScreensTest, ThePausePopUpResumesTheRunOnceItHasHidden) {
