@@ -11,6 +11,7 @@
 #include "app/game_scene.h"
 #include "app/scene_control.h"
 #include "content/boss_templates.h"
+#include "content/draw_order.h"
 #include "content/hero_catalogue.h"
 #include "content/hero_template.h"
 #include "content/pickup_templates.h"
@@ -18,6 +19,7 @@
 #include "content/scene_materials.h"
 #include "content/screen_layouts.h"
 #include "content/screen_widgets.h"
+#include "content/settings_layout.h"
 #include "content/shadow_template.h"
 #include "content/stage_setup.h"
 #include "data/game_data.h"
@@ -130,6 +132,7 @@ void addSceneControl(GameScene& scene, const std::vector<StageSetupTemplates>& s
   scene._PauseUITemplate = ScreenLayouts::Pause();
   scene._RetryUITemplate = ScreenLayouts::Retry();
   scene._ResultUITemplate = ResultScreenLayout::Make();
+  scene._SettingsUITemplate = SettingsLayout::Make(DrawOrder::GAME_POPUP);
   engine::Node& hud = scene.GetNode().GetEngine().Instantiate(ScreenLayouts::GamePlay());
   if (auto* display = hud.GetComponent<GamePlayUI>()) display->_PlayControl = &scene;
   scene._activeGamePlayUI = hud.GetComponent<UIBase>();

@@ -38,6 +38,8 @@ void GamePlayUI::BindUIComponents() {
                                SoundEnum::UI_DEFAULT_CLICK_01);
   UIUtils::BindButtonWithEvent(_ReplayButton.Get(), UIEvents::EVENT_REPLAY_ON_PAUSE,
                                SoundEnum::UI_DEFAULT_CLICK_01);
+  UIUtils::BindButtonWithEvent(_SettingsButton.Get(), UIEvents::EVENT_SETTINGS,
+                               SoundEnum::UI_DEFAULT_CLICK_01);
   UIUtils::BindToggleEvent(
       _RecordToggle.Get(), [this](bool isOn) { onRecordStateChange(isOn); },
       SoundEnum::UI_DEFAULT_CLICK_01);
@@ -65,6 +67,7 @@ void GamePlayUI::StaticBindUIComponents() {
   bindControl(_PlayToggle, "PlayToggle");
   bindControl(_ReplayButton, "ReplayButton");
   bindControl(_GoHomeButton, "GoHomeButton");
+  bindControl(_SettingsButton, "SettingsButton");
   bindControl(_ScoreText, "MoneyText");
   bindControl(_RecordToggle, "RecordButton");
   bindControl(_RecordText, "RecordingMark");

@@ -41,6 +41,8 @@ class GamePlayUI : public UIBase {
   engine::Handle<ToggleButton> _PlayToggle;  // on: playing
   engine::Handle<engine::Button> _ReplayButton;
   engine::Handle<engine::Button> _GoHomeButton;
+  // The pause panel's way to the settings pop-up ("Event.UI.Settings").
+  engine::Handle<engine::Button> _SettingsButton;
   engine::Handle<ToggleButton> _RecordToggle;  // on: record
   engine::Handle<engine::Text> _RecordText;
   engine::Handle<engine::Animator> _PauseAnimator;

@@ -16,6 +16,7 @@
 #include "services/settings/play_rules.h"
 #include "ui/game_play_ui.h"
 #include "ui/pause_game_ui.h"
+#include "ui/settings_ui.h"
 #include "ui/toggle_button.h"
 #include "ui/ui_events.h"
 
@@ -94,6 +95,25 @@ TEST_F(GameSceneScreensTest, LeavingTheWindowPausesTheRunWhenItsRulesSaySo) {
   }
   Seconds(0.5);
   EXPECT_EQ(TimeScale(), 0.0);
+}
+
+TEST_F(GameSceneScreensTest, ThePausePanelOpensTheSettingsAndTheRunWaitsForThemToClose) {
+  hud->_PlayToggle->SetIsOn(false);
+  Seconds(0.4);
+  ASSERT_TRUE(hud->_SettingsButton);
+  hud->_SettingsButton->OnClick().Invoke();
+  Seconds(0.4);
+  auto* settings = dynamic_cast<SettingsUI*>(scene->ActiveSettingsUI());
+  ASSERT_NE(settings, nullptr);
+  EXPECT_TRUE(settings->GetNode().ActiveInHierarchy());
+  hud->_PlayToggle->SetIsOn(true);
+  EXPECT_FALSE(hud->_PlayToggle->IsOn()) << "no resuming under the settings";
+  settings->_CloseButton->OnClick().Invoke();
+  Seconds(0.4);
+  EXPECT_FALSE(settings->GetNode().ActiveSelf());
+  hud->_PlayToggle->SetIsOn(true);
+  Seconds(0.4);
+  EXPECT_EQ(TimeScale(), 1.0);
 }
 
 TEST_F(GameSceneScreensTest, ThePausePopUpResumesTheRunOnceItHasHidden) {
