@@ -26,6 +26,7 @@
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "play/actor_factory.h"
@@ -33,6 +34,7 @@
 #include "play/game_counter.h"
 #include "play/stage_links.h"
 #include "ui/game_play_ui.h"
+#include "ui/touch_pad_visibility.h"
 #include "ui/ui_base.h"
 #include "world/scenery/camera_control.h"
 
@@ -74,6 +76,10 @@ void addPad(engine::Engine& engine) {
   engine::Node& canvas = engine.CreateNode("PadCanvas");
   canvas.AddComponent<engine::Canvas>();
   auto& pad = canvas.AddComponent<GamePad>();
+  // Only a player who plays by touch sees the pad (it covers the lower corners).
+  auto& visibility = canvas.AddComponent<TouchPadVisibility>();
+  visibility._Group = &canvas.AddComponent<engine::CanvasGroup>(0.0f);
+  visibility._Pad = &pad;
 
   engine::Node& moveArea = widget(canvas, "MoveButtonArea", {0.0f, 1.0f}, {0.0f, 1.0f},
                                   MOVE_AREA_SIZE, {PAD_MARGIN, -PAD_MARGIN});
