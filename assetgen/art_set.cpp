@@ -1,6 +1,10 @@
 #include "art_set.h"
 
 #include <cmath>
+#include <future>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "boss_art.h"
 #include "hero_art.h"
@@ -195,8 +199,20 @@ bool GenerateArt(const std::filesystem::path& root, const std::filesystem::path&
   AddPickupArt(pickups);
   SpriteSheet boss("boss", 1024);
   AddBossArt(boss, spriteKeys);
-  return ui.Write(folder, error) && world.Write(folder, error) && stage.Write(folder, error) &&
-         heroes.Write(folder, error) && pickups.Write(folder, error) && boss.Write(folder, error);
+  // Packed and squeezed side by side: the heroes' sheet takes the longest.
+  std::vector<std::future<std::string>> writes;
+  for (const SpriteSheet* sheet : {&ui, &world, &stage, &heroes, &pickups, &boss}) {
+    writes.push_back(std::async(std::launch::async, [sheet, &folder] {
+      std::string fault;
+      sheet->Write(folder, fault);
+      return fault;
+    }));
+  }
+  for (auto& write : writes) {
+    std::string fault = write.get();
+    if (!fault.empty() && error.empty()) error = std::move(fault);
+  }
+  return error.empty();
 }
 
 }  // namespace assetgen

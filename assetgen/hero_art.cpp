@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <future>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "rim.h"
 #include "shapes.h"
@@ -674,7 +677,14 @@ Trim TrimAroundFeet(const Image& picture) {
 }
 
 void AddHeroArt(SpriteSheet& sheet, const std::vector<HeroClip>& clips) {
-  for (const Look& look : LOOKS) {
+  // A sprite of one hero's set, drawn on a thread of its own and added in a fixed order.
+  struct Drawn {
+    std::string name;
+    Image image;
+    float pivotY;
+  };
+  const auto drawSet = [&clips](const Look& look) {
+    std::vector<Drawn> set;
     for (const HeroClip& clip : clips) {
       for (std::size_t frame = 0; frame < clip.framePhases.size(); ++frame) {
         const Image art = HeroFrame(look, PoseFor(clip.name, clip.framePhases[frame]));
@@ -684,12 +694,19 @@ void AddHeroArt(SpriteSheet& sheet, const std::vector<HeroClip>& clips) {
         const int height = art.Height() - trim.top;
         const float pivotY = FOOT_MARGIN / static_cast<float>(height);
         const std::string name = HeroFrameName(look.id, clip.name, frame);
-        sheet.Add(ShadowTwinName(name), twin.Region(trim.left, trim.top, trim.width, height), 0.5f,
-                  pivotY);
-        sheet.Add(name, art.Region(trim.left, trim.top, trim.width, height), 0.5f, pivotY);
+        set.push_back(
+            {ShadowTwinName(name), twin.Region(trim.left, trim.top, trim.width, height), pivotY});
+        set.push_back({name, art.Region(trim.left, trim.top, trim.width, height), pivotY});
       }
     }
-    sheet.Add("hero" + std::to_string(look.id) + "_image", ShopImage(look));
+    set.push_back({"hero" + std::to_string(look.id) + "_image", ShopImage(look), 0.5f});
+    return set;
+  };
+  std::vector<std::future<std::vector<Drawn>>> sets;
+  for (const Look& look : LOOKS) sets.push_back(std::async(std::launch::async, drawSet, look));
+  for (auto& set : sets) {
+    for (Drawn& drawn : set.get())
+      sheet.Add(std::move(drawn.name), std::move(drawn.image), 0.5f, drawn.pivotY);
   }
   for (int frame = 0; frame < 4; ++frame)
     sheet.Add("hero_smoke_" + std::to_string(frame), Smoke(frame));

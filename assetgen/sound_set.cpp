@@ -1,9 +1,14 @@
 #include "sound_set.h"
 
 #include <algorithm>
-#include <array>
+#include <atomic>
+#include <cmath>
+#include <thread>
 #include <vector>
 
+#include "loudness.h"
+#include "mix_levels.h"
+#include "music.h"
 #include "synth.h"
 
 namespace assetgen {
@@ -86,83 +91,6 @@ std::vector<Effect> Effects() {
   };
 }
 
-// A four-bar loop: bass on the beats, a chord pad per bar, a melody line and a hi-hat.
-struct Track {
-  const char* id;
-  int beatsPerMinute;
-  int rootNote;
-  bool minor;
-  std::array<int, 4> chordDegrees;  // scale degrees (0-based) of the bars' chords
-  Wave lead;
-  std::uint32_t melodySeed;
-};
-
-constexpr std::array<int, 7> MAJOR{0, 2, 4, 5, 7, 9, 11};
-constexpr std::array<int, 7> MINOR{0, 2, 3, 5, 7, 8, 10};
-
-int ScaleNote(const Track& track, int degree) {
-  const auto& scale = track.minor ? MINOR : MAJOR;
-  const int octave = degree >= 0 ? degree / 7 : (degree - 6) / 7;
-  return track.rootNote + 12 * octave + scale[static_cast<std::size_t>(degree - 7 * octave)];
-}
-
-Samples RenderTrack(const Track& track) {
-  constexpr int BARS = 4;
-  constexpr int BEATS_PER_BAR = 4;
-  const float beat = 60.0f / static_cast<float>(track.beatsPerMinute);
-  Samples out(static_cast<std::size_t>(beat * BARS * BEATS_PER_BAR * SAMPLE_RATE));
-  std::uint32_t noise = 12345;
-  std::uint32_t melody = track.melodySeed;
-  const auto sampleAt = [&](float seconds) {
-    return static_cast<std::size_t>(seconds * SAMPLE_RATE);
-  };
-  int melodyDegree = 7;
-  for (int bar = 0; bar < BARS; ++bar) {
-    const int chord = track.chordDegrees[static_cast<std::size_t>(bar)];
-    const float barStart = static_cast<float>(bar * BEATS_PER_BAR) * beat;
-    for (int third = 0; third < 3; ++third) {
-      AddTone(
-          out, sampleAt(barStart),
-          Note(Wave::SINE, ScaleNote(track, chord + 2 * third), beat * BEATS_PER_BAR, 0.12f, 0.8f),
-          noise, true);
-    }
-    for (int b = 0; b < BEATS_PER_BAR; ++b) {
-      const float at = barStart + static_cast<float>(b) * beat;
-      AddTone(out, sampleAt(at),
-              Note(Wave::TRIANGLE, ScaleNote(track, chord - 14), beat * 0.9f, 0.5f), noise, true);
-      AddTone(out, sampleAt(at + beat * 0.5f), Glide(Wave::NOISE, 1.0f, 1.0f, 0.04f, 0.12f, 6.0f),
-              noise, true);
-      // Eighth notes that wander the scale near the chord, some left as rests.
-      for (int half = 0; half < 2; ++half) {
-        melody = melody * 1103515245u + 12345u;
-        const int choice = static_cast<int>((melody >> 16) % 7u);
-        if (choice == 0) continue;
-        melodyDegree += choice - 3 > 0 ? 1 : -1;
-        melodyDegree = std::clamp(melodyDegree, chord + 5, chord + 11);
-        AddTone(out, sampleAt(at + static_cast<float>(half) * beat * 0.5f),
-                Note(track.lead, ScaleNote(track, melodyDegree), beat * 0.45f, 0.22f, 2.5f), noise,
-                true);
-      }
-    }
-  }
-  return out;
-}
-
-std::vector<Track> Tracks() {
-  using enum Wave;
-  return {
-      {"BGM_HOME_01", 110, 60, false, {0, 4, 5, 3}, TRIANGLE, 1},
-      {"BGM_GAMEPLAY_02", 140, 57, true, {0, 5, 2, 6}, SQUARE, 2},
-      {"BGM_GAMEPLAY_WIN_03", 120, 55, false, {0, 3, 4, 0}, TRIANGLE, 3},
-      {"BGM_GAMEPLAY_LOSE_04", 80, 62, true, {0, 3, 4, 0}, SINE, 4},
-      {"BGM_GAMEPLAY_05", 150, 52, true, {0, 6, 5, 6}, SQUARE, 5},
-      {"BGM_GAMEPLAY_BOSS_06", 160, 48, true, {0, 5, 3, 4}, SAW, 6},
-      {"BGM_GAMEPLAY_07", 135, 53, false, {0, 5, 1, 4}, SQUARE, 7},
-      {"BGM_GAMEPLAY_XMAS_08", 125, 62, false, {0, 5, 3, 4}, SINE, 8},
-      {"BGM_GAMEPLAY_XMAS_BOSS_09", 155, 59, true, {0, 5, 6, 0}, SAW, 9},
-  };
-}
-
 bool MakeFolder(const std::filesystem::path& folder, std::string& error) {
   std::error_code made;
   std::filesystem::create_directories(folder, made);
@@ -176,6 +104,10 @@ bool GenerateSounds(const std::filesystem::path& root, std::string& error) {
   const std::filesystem::path sounds = root / "sounds";
   const std::filesystem::path music = root / "music";
   if (!MakeFolder(sounds, error) || !MakeFolder(music, error)) return false;
+  const double effectLoudness = MUSIC_LOUDNESS + EFFECT_OVER_MUSIC;
+  const auto loudestMoment = [](const Samples& samples) {
+    return LoudestWindow(samples, EFFECT_WINDOW);
+  };
   for (const Effect& effect : Effects()) {
     float end = 0.0f;
     for (const Voice& voice : effect.voices) end = std::max(end, voice.at + voice.tone.seconds);
@@ -184,13 +116,31 @@ bool GenerateSounds(const std::filesystem::path& root, std::string& error) {
     for (const Voice& voice : effect.voices) {
       AddTone(samples, static_cast<std::size_t>(voice.at * SAMPLE_RATE), voice.tone, noise);
     }
-    if (!WriteWave(sounds / (std::string(effect.id) + ".wav"), std::move(samples), error)) {
-      return false;
-    }
+    MasterTo(samples, effectLoudness, loudestMoment, PEAK_CEILING);
+    if (!WriteWave(sounds / (std::string(effect.id) + ".wav"), samples, error)) return false;
   }
-  for (const Track& track : Tracks()) {
-    if (!WriteWave(music / (std::string(track.id) + ".wav"), RenderTrack(track), error))
-      return false;
+  // Played at MUSIC_PLAYBACK_VOLUME, the loops sound at MUSIC_LOUDNESS. Each core composes,
+  // masters and writes one loop after another, so only a few loops are in memory at once.
+  const double fileLoudness =
+      MUSIC_LOUDNESS - 20.0 * std::log10(static_cast<double>(MUSIC_PLAYBACK_VOLUME));
+  const std::size_t count = MusicCount();
+  std::vector<std::string> faults(count);
+  std::atomic<std::size_t> next{0};
+  const auto work = [&] {
+    for (std::size_t index = next++; index < count; index = next++) {
+      MusicLoop loop = ComposeMusic(index);
+      MasterTo(loop.samples, fileLoudness, IntegratedLoudness, PEAK_CEILING);
+      WriteWave(music / (loop.id + ".wav"), loop.samples, faults[index]);
+    }
+  };
+  std::vector<std::thread> workers(
+      std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, count));
+  for (std::thread& worker : workers) worker = std::thread(work);
+  for (std::thread& worker : workers) worker.join();
+  for (const std::string& fault : faults) {
+    if (fault.empty()) continue;
+    error = fault;
+    return false;
   }
   return true;
 }

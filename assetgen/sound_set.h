@@ -6,7 +6,8 @@
 namespace assetgen {
 
 // Writes one effect per sound id into <root>/sounds and one loop per music id into <root>/music,
-// named after the ids. False, with the file and the reason in `error`, on a write failure.
+// named after the ids, at SAMPLE_RATE and mastered to the loudness of mix_levels.h. False, with
+// the file and the reason in `error`, on a write failure.
 bool GenerateSounds(const std::filesystem::path& root, std::string& error);
 
 }  // namespace assetgen

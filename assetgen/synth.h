@@ -7,11 +7,13 @@
 
 namespace assetgen {
 
-inline constexpr int SAMPLE_RATE = 22050;
+inline constexpr int SAMPLE_RATE = 44100;
 
-enum class Wave { SINE, TRIANGLE, SQUARE, SAW, NOISE };
+// HISS is noise with its lows taken out: cymbals, hats and sleigh bells. BELL is a sine with an
+// inharmonic partial, as a struck bar rings.
+enum class Wave { SINE, TRIANGLE, SQUARE, SAW, NOISE, HISS, BELL };
 
-// One note: a waveform gliding from one pitch to another under a short attack and a decay.
+// One note: a waveform gliding from one pitch to another under an attack and a decay.
 struct Tone {
   Wave wave = Wave::SINE;
   float startHz = 440.0f;
@@ -22,6 +24,8 @@ struct Tone {
   float vibratoDepth = 0.0f;  // fraction of the pitch
   // How fast the note fades: 0 holds it to the end, larger values make it pluck.
   float decay = 3.0f;
+  // Seconds to swell to full volume: a few milliseconds keep a pluck from clicking, pads swell.
+  float attack = 0.005f;
 };
 
 // A mono sound buffer, samples in -1..1.
@@ -35,8 +39,8 @@ float NoteHz(int midiNote);
 void AddTone(Samples& out, std::size_t start, const Tone& tone, std::uint32_t& noiseState,
              bool wrap = false);
 
-// Scales the buffer to the peak level and writes it as 16-bit mono PCM. False, with the reason,
-// when the file cannot be written.
-bool WriteWave(const std::filesystem::path& file, Samples samples, std::string& error);
+// Writes the samples, clipped to -1..1, as 16-bit mono PCM at SAMPLE_RATE. False, with the
+// reason, when the file cannot be written.
+bool WriteWave(const std::filesystem::path& file, const Samples& samples, std::string& error);
 
 }  // namespace assetgen

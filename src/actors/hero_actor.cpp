@@ -25,6 +25,7 @@
 #include "play/sprite_manager.h"
 #include "play/stage_links.h"
 #include "services/audio/audio_controller.h"
+#include "services/settings/play_rules.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ void HeroActor::onExitAnimationBornState() {
 
 void HeroActor::UpdateAliveState(float deltaTime) {
   updateGround(deltaTime);
-  readPad();
+  readPad(deltaTime);
   updateAnimatorParameters();
 }
 
@@ -138,7 +139,7 @@ void HeroActor::land(float dropTime) {
   AudioController::Play(SoundEnum::GAMEPLAY_HERO_LAND_15);
 }
 
-void HeroActor::readPad() {
+void HeroActor::readPad(float deltaTime) {
   GamePad* pad = GamePad::Instance();
   if (pad == nullptr) return;
   const float dir = pad->GetCommand(GamePad::COMMAND_TYPE::MOVE);
@@ -146,8 +147,14 @@ void HeroActor::readPad() {
   if ((dir != 0.0f || _onGround) && _moveBehaviour) _moveBehaviour->Move(dir);
   if (dir != 0.0f) flip(dir < 0.0f);
 
-  if (pad->GetCommand(GamePad::COMMAND_TYPE::JUMP) <= 0.0f) return;
-  if (_onGround) {
+  const bool forgiving = PlayRules::Current().forgivingJumps;
+  const bool pressed = pad->GetCommand(GamePad::COMMAND_TYPE::JUMP) > 0.0f;
+  const bool kept = forgiving && _jumpBuffer > 0.0f;
+  _jumpBuffer = std::max(0.0f, _jumpBuffer - deltaTime);
+  if (!pressed && !(kept && _onGround)) return;
+  const bool offTheLedge =
+      forgiving && !_onGround && _jumpCounter == 0 && _dropTime <= PlayRules::COYOTE_SECONDS;
+  if (_onGround || offTheLedge) {
     _jumpCounter = 1;
   } else if (_jumpCounter < 2) {
     // Also a hero that walked off a ledge: one air jump, no more.
@@ -157,9 +164,11 @@ void HeroActor::readPad() {
     }
   } else {
     // Not consumed: a press made after the air jump and held through the landing jumps on the
-    // first step on the ground.
+    // first step on the ground; forgiving, a tap does so too for a moment.
+    if (forgiving && pressed) _jumpBuffer = PlayRules::BUFFER_SECONDS;
     return;
   }
+  _jumpBuffer = 0.0f;
   if (_moveBehaviour) _moveBehaviour->Jump();
   pad->ConsumeJumpCmd();
 }

@@ -134,7 +134,9 @@ class HeroActor : public Actor, public HeroActorEvents {
   void setLife(std::int32_t life);
   void updateGround(float deltaTime);
   void land(float dropTime);
-  void readPad();
+  // With the forgiving-jumps rule (PlayRules) a press a moment before landing is kept, and one a
+  // moment after walking off a ledge jumps as from the ground.
+  void readPad(float deltaTime);
   void updateAnimatorParameters();
   void hitByMob(Actor& mob);
   void beInvincibleForAWhile();
@@ -151,6 +153,8 @@ class HeroActor : public Actor, public HeroActorEvents {
   engine::Handle<engine::Animator> _tranformEffectAnimator;
   engine::Handle<Foot> _foot;
   float _dropTime = 0.0f;
+  // Seconds a kept jump press still waits for the ground (forgiving jumps).
+  float _jumpBuffer = 0.0f;
   bool _onGround = false;
   bool _isInvincible = false;
   bool _neverHurt = false;

@@ -13,12 +13,14 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/render/renderer.h"
 #include "services/adverts/ads_manager.h"
 #include "services/analytics/app_logger.h"
 #include "services/quality/quality_manager.h"
 #include "services/replay/replay_service.h"
 #include "services/settings/build_settings.h"
 #include "services/settings/game_configs.h"
+#include "services/settings/player_settings.h"
 
 namespace {
 constexpr int TARGET_FRAME_RATE = 60;
@@ -73,6 +75,10 @@ void GameApplication::BeforeEverything() {
   ReplayService::Instance()->InitService();
   GamePlayCommands::RegisterAll();
   GameConfigs::Init();
+  PlayerSettings::Init();
+  if (engine::Renderer* renderer = GetNode().GetEngine().GetSubsystem<engine::Renderer>()) {
+    if (renderer->HasWindow()) renderer->SetFullscreen(PlayerSettings::Fullscreen());
+  }
   _gameData->Init();
   const BuildSettings& settings = BuildSettings::Current();
   AppLogger::SetSettings(

@@ -46,6 +46,7 @@ GameScene::GameScene() {
       std::string(UIEvents::EVENT_GO_HOME_ON_PAUSE),
       std::string(UIEvents::EVENT_REPLAY_ON_PAUSE),
       std::string(UIEvents::EVENT_SHARE),
+      std::string(UIEvents::EVENT_SETTINGS),
   };
 }
 
@@ -94,7 +95,8 @@ void GameScene::UpdateRecordState(bool record) {
 }
 
 bool GameScene::AnyPopupOpen() const {
-  for (const engine::Handle<UIBase>* popup : {&_activePauseUI, &_activeRetryUI, &_activeResultUI}) {
+  for (const engine::Handle<UIBase>* popup :
+       {&_activePauseUI, &_activeRetryUI, &_activeResultUI, &_activeSettingsUI}) {
     const UIBase* screen = popup->Get();
     if (screen != nullptr && screen->GetNode().ActiveInHierarchy()) return true;
   }
@@ -235,6 +237,8 @@ bool GameScene::OnEvent(const IVekEvent& eventData) {
     leaveOnPause(GameAppCommandNames::COMMAND_GO_HOME);
   } else if (name == UIEvents::EVENT_REPLAY_ON_PAUSE) {
     leaveOnPause(GameAppCommandNames::COMMAND_PLAY_GAME);
+  } else if (name == UIEvents::EVENT_SETTINGS) {
+    UIUtils::OpenPopWindow(_activeSettingsUI, _SettingsUITemplate);
   }
   return true;
 }

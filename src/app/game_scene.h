@@ -44,6 +44,7 @@ class GameScene : public SceneControl, public IGamePlayControl {
   engine::Template _PauseUITemplate;
   engine::Template _RetryUITemplate;
   engine::Template _ResultUITemplate;
+  engine::Template _SettingsUITemplate;
   engine::Handle<UIBase> _activeGamePlayUI;
   // Its position is the hero's start; the node is destroyed when the scene starts.
   engine::Handle<engine::Node> _HeroPosition;
@@ -86,7 +87,9 @@ class GameScene : public SceneControl, public IGamePlayControl {
   UIBase* ActivePauseUI() const { return _activePauseUI.Get(); }
   UIBase* ActiveRetryUI() const { return _activeRetryUI.Get(); }
   UIBase* ActiveResultUI() const { return _activeResultUI.Get(); }
-  // Whether the pause, retry or result pop-up is on screen (showing, shown or still hiding).
+  UIBase* ActiveSettingsUI() const { return _activeSettingsUI.Get(); }
+  // Whether the pause, retry, result or settings pop-up is on screen (showing, shown or still
+  // hiding).
   bool AnyPopupOpen() const override;
 
  protected:
@@ -127,6 +130,7 @@ class GameScene : public SceneControl, public IGamePlayControl {
   engine::Handle<UIBase> _activePauseUI;
   engine::Handle<UIBase> _activeRetryUI;
   engine::Handle<UIBase> _activeResultUI;
+  engine::Handle<UIBase> _activeSettingsUI;
   ActiveSceneSetup _activeSceneSetup;
   std::int32_t _activeSceneIndex = -1;
   bool _hardMode = false;

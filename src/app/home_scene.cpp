@@ -26,7 +26,7 @@ HomeScene::HomeScene() {
       std::string(UIEvents::EVENT_SHOP),         std::string(UIEvents::EVENT_RANKING),
       std::string(UIEvents::EVENT_GAME_MODE),    std::string(UIEvents::EVENT_QUIT),
       std::string(UIEvents::EVENT_QUIT_CANCEL),  std::string(UIEvents::EVENT_REPLAYS),
-      std::string(UIEvents::EVENT_LEADERBOARD)};
+      std::string(UIEvents::EVENT_LEADERBOARD),  std::string(UIEvents::EVENT_SETTINGS)};
 }
 
 void HomeScene::OnBackKey() {
@@ -59,6 +59,8 @@ bool HomeScene::OnEvent(const IVekEvent& eventData) {
     openPopup(_replayListUI);
   } else if (name == UIEvents::EVENT_LEADERBOARD) {
     openPopup(_leaderboardUI);
+  } else if (name == UIEvents::EVENT_SETTINGS) {
+    openPopup(_settingsUI);
   } else if (name == UIEvents::EVENT_QUIT) {
     quit();
   } else if (name == UIEvents::EVENT_QUIT_CANCEL) {

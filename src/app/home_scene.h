@@ -8,8 +8,8 @@
 class UIBase;
 
 // The controller of the home scene: turns the home screen's events into pop-ups (stage select,
-// shop, ranking, kept replays, leaderboard), the sound setting, and the play command. The back key
-// asks before quitting: a second back key or Yes quits, No goes back to the menu.
+// shop, ranking, kept replays, leaderboard, settings), the sound setting, and the play command. The
+// back key asks before quitting: a second back key or Yes quits, No goes back to the menu.
 class HomeScene : public SceneControl {
  public:
   static constexpr std::string_view SceneName = "Home";
@@ -21,6 +21,7 @@ class HomeScene : public SceneControl {
   engine::Handle<UIBase> _gameModeUI;
   engine::Handle<UIBase> _replayListUI;
   engine::Handle<UIBase> _leaderboardUI;
+  engine::Handle<UIBase> _settingsUI;
   engine::Handle<UIBase> _quitConfirmUI;
 
   HomeScene();

@@ -24,6 +24,8 @@
 #include "services/replay/desktop_replay_recorder.h"
 #include "services/replay/replay_deck.h"
 #include "services/replay/replay_service.h"
+#include "services/settings/play_rules.h"
+#include "services/settings/player_settings.h"
 
 namespace {
 
@@ -142,7 +144,10 @@ void ReplayDirector::OnGameSceneBuilt() {
   if (replays.Playing() || _goHome) return;
   FinishRun();
   if (DesktopReplayRecorder* desktop = recorder()) desktop->NewRun();
-  replays.BeginRecording(describeRun());
+  PlayRules::Current() = PlayRules::FromSettings();
+  ReplayInfo run = describeRun();
+  run.rules = PlayRules::Current().ToMap();
+  replays.BeginRecording(std::move(run));
 }
 
 void ReplayDirector::OnGameSceneLeft() {
@@ -233,6 +238,9 @@ bool ReplayDirector::beginPlayback(ReplayTape tape, std::string& error) {
   _problem.reset();
   app->BeginPlaybackAccount(tape.info);
   app->SelectLevel = tape.info.level;
+  // The replay plays by its own rules, and changes it makes to the settings are not kept.
+  PlayRules::Current() = PlayRules::FromMap(tape.info.rules);
+  PlayerSettings::SetFrozen(true);
   deck().Play(std::move(tape));
   return true;
 }
@@ -305,6 +313,7 @@ void ReplayDirector::endWatching() {
   _watching = false;
   _goHome = true;
   if (GameApplication* app = GameApplication::Instance()) app->EndPlaybackAccount();
+  PlayerSettings::SetFrozen(false);
   if (_problem) {
     engine::Log::Warning("The replay stopped: {}", *_problem);
     showBanner(Texts::Get("replay.astray"));

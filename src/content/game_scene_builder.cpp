@@ -11,6 +11,7 @@
 #include "app/game_scene.h"
 #include "app/scene_control.h"
 #include "content/boss_templates.h"
+#include "content/draw_order.h"
 #include "content/hero_catalogue.h"
 #include "content/hero_template.h"
 #include "content/pickup_templates.h"
@@ -18,12 +19,14 @@
 #include "content/scene_materials.h"
 #include "content/screen_layouts.h"
 #include "content/screen_widgets.h"
+#include "content/settings_layout.h"
 #include "content/shadow_template.h"
 #include "content/stage_setup.h"
 #include "data/game_data.h"
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "play/actor_factory.h"
@@ -31,6 +34,7 @@
 #include "play/game_counter.h"
 #include "play/stage_links.h"
 #include "ui/game_play_ui.h"
+#include "ui/touch_pad_visibility.h"
 #include "ui/ui_base.h"
 #include "world/scenery/camera_control.h"
 
@@ -72,6 +76,10 @@ void addPad(engine::Engine& engine) {
   engine::Node& canvas = engine.CreateNode("PadCanvas");
   canvas.AddComponent<engine::Canvas>();
   auto& pad = canvas.AddComponent<GamePad>();
+  // Only a player who plays by touch sees the pad (it covers the lower corners).
+  auto& visibility = canvas.AddComponent<TouchPadVisibility>();
+  visibility._Group = &canvas.AddComponent<engine::CanvasGroup>(0.0f);
+  visibility._Pad = &pad;
 
   engine::Node& moveArea = widget(canvas, "MoveButtonArea", {0.0f, 1.0f}, {0.0f, 1.0f},
                                   MOVE_AREA_SIZE, {PAD_MARGIN, -PAD_MARGIN});
@@ -130,6 +138,7 @@ void addSceneControl(GameScene& scene, const std::vector<StageSetupTemplates>& s
   scene._PauseUITemplate = ScreenLayouts::Pause();
   scene._RetryUITemplate = ScreenLayouts::Retry();
   scene._ResultUITemplate = ResultScreenLayout::Make();
+  scene._SettingsUITemplate = SettingsLayout::Make(DrawOrder::GAME_POPUP);
   engine::Node& hud = scene.GetNode().GetEngine().Instantiate(ScreenLayouts::GamePlay());
   if (auto* display = hud.GetComponent<GamePlayUI>()) display->_PlayControl = &scene;
   scene._activeGamePlayUI = hud.GetComponent<UIBase>();

@@ -14,6 +14,7 @@
 #include "content/quit_confirm_layout.h"
 #include "content/replay_list_layout.h"
 #include "content/screen_widgets.h"
+#include "content/settings_layout.h"
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
 #include "engine/core/node.h"
@@ -33,6 +34,7 @@
 #include "screens/ranking_ui.h"
 #include "screens/replay_list_ui.h"
 #include "screens/shop_ui.h"
+#include "ui/settings_ui.h"
 #include "ui/toggle_button.h"
 
 namespace {
@@ -84,6 +86,9 @@ void buildHomeScreen(engine::Node& root, HomeScene& scene) {
   W::TextButton(W::Widget(root, "GameCenterButton", {0.0f, 0.0f}, {170.0f, 64.0f}, {30.0f, 30.0f},
                           {0.0f, 0.0f}),
                 "home.leaderboards", 24);
+  W::TextButton(W::Widget(root, "SettingsButton", {1.0f, 0.0f}, {170.0f, 64.0f}, {-200.0f, 30.0f},
+                          {1.0f, 0.0f}),
+                "settings.title", 24);
   W::TextButton(W::Widget(root, "MessageCenterButton", {1.0f, 1.0f}, {170.0f, 64.0f},
                           {-30.0f, -30.0f}, {1.0f, 1.0f}),
                 "home.recordings", 24);
@@ -299,6 +304,9 @@ void buildHomeScene(engine::Engine& engine) {
   buildShop(engine.CreateNode("ShopUI"), scene);
   scene._replayListUI = &BuildReplayList(engine.CreateNode("ReplayListUI"));
   scene._leaderboardUI = &BuildLeaderboard(engine.CreateNode("LeaderboardUI"));
+  engine::Node& settings = engine.Instantiate(SettingsLayout::Make(DrawOrder::HOME_POPUP));
+  settings.SetActive(false);
+  scene._settingsUI = settings.GetComponent<SettingsUI>();
   scene._quitConfirmUI = &BuildQuitConfirm(engine.CreateNode("QuitConfirmUI"));
 }
 

@@ -89,6 +89,9 @@ void buildActions(engine::Node& window, ResultUI& screen) {
   W::TextButton(
       W::Widget(window, "ShareButton", {0.5f, 1.0f}, ACTION_BUTTON_SIZE, {230.0f, -60.0f}),
       "result.share");
+  // Where the shared card went.
+  W::Label(W::Widget(window, "ShareText", {0.5f, 1.0f}, {700.0f, 30.0f}, {0.0f, -112.0f}), "", 20,
+           W::GOLD);
   // The store buttons belong to store builds; this build always hides them.
   screen._AppStoreButton = &W::TextButton(
       W::Widget(window, "AppStoreButton", {0.0f, 1.0f}, {140.0f, 40.0f}, {90.0f, 20.0f}),

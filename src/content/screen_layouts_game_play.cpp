@@ -86,7 +86,7 @@ void buildPausePanel(engine::Node& root, GamePlayUI& screen) {
   engine::Node& panel = W::Stretched(root, "PausePanel");
   panel.AddComponent<engine::CanvasGroup>(0.0f);
   W::Dim(panel, 0.45f);
-  engine::UIImage& window = W::Panel(panel, "Window", {520.0f, 300.0f});
+  engine::UIImage& window = W::Panel(panel, "Window", {520.0f, 380.0f});
   engine::Node& frame = window.GetNode();
   W::LocalizedLabel(W::Widget(frame, "Title", TOP_CENTRE, {480.0f, 60.0f}, {0.0f, 60.0f}),
                     "common.paused", 44);
@@ -96,6 +96,9 @@ void buildPausePanel(engine::Node& root, GamePlayUI& screen) {
       W::Widget(frame, "ReplayButton", CENTRE, {140.0f, 80.0f}, {0.0f, 40.0f}), "common.replay");
   screen._RecordToggle = &toggle(frame, "RecordButton", "hud.record_toggle", false, true, CENTRE,
                                  CENTRE, {160.0f, 40.0f});
+  screen._SettingsButton =
+      &W::TextButton(W::Widget(frame, "SettingsButton", CENTRE, {300.0f, 64.0f}, {0.0f, 140.0f}),
+                     "settings.title");
   auto& animator = panel.AddComponent<engine::Animator>(pausePanelController());
   animator.SetUpdateMode(engine::AnimatorUpdateMode::UNSCALED_TIME);
   screen._PauseAnimator = &animator;

@@ -33,6 +33,7 @@ void HomeUI::StaticBindUIComponents() {
   _VersionText = CE::FindChildComponentByName<engine::Text>(*this, "VersionText");
   _GameCenterButton = CE::FindChildComponentByName<engine::Button>(*this, "GameCenterButton");
   _MessageButton = CE::FindChildComponentByName<engine::Button>(*this, "MessageCenterButton");
+  _SettingsButton = CE::FindChildComponentByName<engine::Button>(*this, "SettingsButton");
 }
 
 void HomeUI::BindUIComponents() {
@@ -40,6 +41,8 @@ void HomeUI::BindUIComponents() {
   UIUtils::BindButtonWithEvent(_PlayButton.Get(), UIEvents::EVENT_GAME_MODE,
                                SoundEnum::UI_PLAY_GAME_02);
   UIUtils::BindButtonWithEvent(_ShopButton.Get(), UIEvents::EVENT_SHOP,
+                               SoundEnum::UI_DEFAULT_CLICK_01);
+  UIUtils::BindButtonWithEvent(_SettingsButton.Get(), UIEvents::EVENT_SETTINGS,
                                SoundEnum::UI_DEFAULT_CLICK_01);
   UIUtils::BindButtonEvent(
       _RankingButton.Get(), [this] { onRank(); }, SoundEnum::UI_DEFAULT_CLICK_01);

@@ -27,6 +27,8 @@ class HomeUI : public UIBase {
   engine::Handle<engine::Text> _VersionText;
   engine::Handle<engine::Button> _GameCenterButton;
   engine::Handle<engine::Button> _MessageButton;
+  // Opens the settings pop-up ("Event.UI.Settings").
+  engine::Handle<engine::Button> _SettingsButton;
 
   void StaticBindUIComponents() override;
   // The recording button is hidden without a recording service (the desktop has one).

@@ -5,6 +5,7 @@
 #include "app/game_application.h"
 #include "bus/component_extension.h"
 #include "bus/event_names.h"
+#include "bus/vek_control_center.h"
 #include "data/game_data.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "play/game_counter.h"
+#include "screens/share_card.h"
 #include "services/adverts/ads_manager.h"
 #include "services/localization/texts.h"
 #include "services/replay/replay_service.h"
@@ -69,6 +71,7 @@ void ResultUI::StaticBindUIComponents() {
       CE::FindChildComponentByName<engine::Button>(*this, "MoreCoinByAdsButton");
   _PlaybackButton = CE::FindChildComponentByName<engine::Button>(*this, "PlaybackButton");
   _PlaybackCover = CE::FindChildComponentByName<engine::UIImage>(*this, "Thumbnail");
+  _ShareText = CE::FindChildComponentByName<engine::Text>(*this, "ShareText");
 }
 
 void ResultUI::BindUIComponents() {
@@ -77,8 +80,8 @@ void ResultUI::BindUIComponents() {
                                SoundEnum::UI_DEFAULT_CLICK_01);
   UIUtils::BindButtonWithEvent(_ReplayButton.Get(), UIEvents::EVENT_REPLAY,
                                SoundEnum::UI_DEFAULT_CLICK_01);
-  UIUtils::BindButtonWithEvent(_ShareButton.Get(), UIEvents::EVENT_SHARE,
-                               SoundEnum::UI_DEFAULT_CLICK_01);
+  UIUtils::BindButtonEvent(
+      _ShareButton.Get(), [this] { onShare(); }, SoundEnum::UI_DEFAULT_CLICK_01);
   setShown(_AppStoreButton.Get(), false);
   setShown(_GooglePlayButton.Get(), false);
   UIUtils::BindButtonEvent(
@@ -101,6 +104,7 @@ void ResultUI::UpdateData() {
   setText(_CoinRewardText.Get(), coinReward(score));
   setAdsAvailable(false);
   setShown(_PlaybackPanel.Get(), ReplayService::Instance()->IsSupported());
+  setShareText("");
 }
 
 void ResultUI::Update() {
@@ -178,10 +182,25 @@ void ResultUI::onPlayback() {
   replay->Preview();
 }
 
+void ResultUI::onShare() {
+  if (const auto file = ShareCard::Save(_card, gameScore())) {
+    engine::Log::Info("Result card saved to {}", file->string());
+    setShareText(Texts::Format("result.shared", ShareCard::Shown(*file)));
+  } else {
+    setShareText(Texts::Get("result.not_shared"));
+  }
+  VekControlCenter::Instance().FireEvent(UIEvents::EVENT_SHARE);
+}
+
+void ResultUI::setShareText(std::string text) {
+  if (engine::Text* label = _ShareText.Get()) label->SetText(std::move(text));
+}
+
 void ResultUI::onCameraRendered(engine::Renderer& renderer, const engine::Camera& camera) {
   if (!_updateScreenshot || &camera != engine::Camera::Main()) return;
   const engine::PixelRect screen = renderer.ScreenRect();
   const engine::Image frame = Tools::CaptureScreenshot2({0, 0, screen.width, screen.height});
+  _card = frame;
   engine::UIImage* cover = _PlaybackCover.Get();
   if (cover != nullptr && !frame.Empty() &&
       renderer.AddImageSprite(COVER_SPRITE, frame, {0.5f, 0.5f}, COVER_PIXELS_PER_UNIT)) {

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/core/object.h"
+#include "engine/render/image.h"
 #include "ui/ui_base.h"
 
 namespace engine {
@@ -41,6 +42,8 @@ class ResultUI : public UIBase {
   engine::Handle<engine::Button> _MoreCoinRewardByAdsButton;
   engine::Handle<engine::Button> _PlaybackButton;
   engine::Handle<engine::UIImage> _PlaybackCover;
+  // Where the shared card went, or why it did not.
+  engine::Handle<engine::Text> _ShareText;
   // Set in the layout.
   engine::Handle<engine::Button> _AppStoreButton;
   engine::Handle<engine::Button> _GooglePlayButton;
@@ -60,6 +63,9 @@ class ResultUI : public UIBase {
   void setAdsAvailable(bool available);
   void onAdsForCoin();
   void onPlayback();
+  // Saves the card (the cover capture) as a picture (ShareCard) and says where, then fires
+  // "Event.UI.Share".
+  void onShare();
 
   bool CoinAdsPlayed() const { return _coinAdsPlayed; }
   bool CoverPending() const { return _updateScreenshot; }
@@ -71,9 +77,12 @@ class ResultUI : public UIBase {
   void decideAdvert();
   void payAdsReward();
   void onCameraRendered(engine::Renderer& renderer, const engine::Camera& camera);
+  void setShareText(std::string text);
   void stopCoverCapture();
 
   bool _updateScreenshot = false;
   bool _coinAdsPlayed = false;
   int _afterRenderListener = -1;
+  // The captured frame of this showing, the card a share saves.
+  engine::Image _card;
 };

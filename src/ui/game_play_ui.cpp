@@ -16,6 +16,7 @@
 #include "play/game_counter.h"
 #include "services/localization/texts.h"
 #include "services/replay/replay_service.h"
+#include "services/settings/play_rules.h"
 #include "ui/toggle_button.h"
 #include "ui/ui_events.h"
 #include "ui/ui_utils.h"
@@ -36,6 +37,8 @@ void GamePlayUI::BindUIComponents() {
   UIUtils::BindButtonWithEvent(_GoHomeButton.Get(), UIEvents::EVENT_GO_HOME_ON_PAUSE,
                                SoundEnum::UI_DEFAULT_CLICK_01);
   UIUtils::BindButtonWithEvent(_ReplayButton.Get(), UIEvents::EVENT_REPLAY_ON_PAUSE,
+                               SoundEnum::UI_DEFAULT_CLICK_01);
+  UIUtils::BindButtonWithEvent(_SettingsButton.Get(), UIEvents::EVENT_SETTINGS,
                                SoundEnum::UI_DEFAULT_CLICK_01);
   UIUtils::BindToggleEvent(
       _RecordToggle.Get(), [this](bool isOn) { onRecordStateChange(isOn); },
@@ -64,6 +67,7 @@ void GamePlayUI::StaticBindUIComponents() {
   bindControl(_PlayToggle, "PlayToggle");
   bindControl(_ReplayButton, "ReplayButton");
   bindControl(_GoHomeButton, "GoHomeButton");
+  bindControl(_SettingsButton, "SettingsButton");
   bindControl(_ScoreText, "MoneyText");
   bindControl(_RecordToggle, "RecordButton");
   bindControl(_RecordText, "RecordingMark");
@@ -86,9 +90,13 @@ bool GamePlayUI::OnEvent(const IVekEvent& eventData) {
 }
 
 void GamePlayUI::Update() {
-  if (!engine::Input::Of(GetNode().GetEngine()).BackKeyDown()) return;
-  const HeroActor* hero = HeroActor::ActiveHero();
+  const engine::Input& input = engine::Input::Of(GetNode().GetEngine());
   ToggleButton* toggle = _PlayToggle.Get();
+  // A window left for another pauses the run, as the back key would.
+  const bool leftWindow = input.FocusLost() && PlayRules::Current().pauseOnFocusLoss &&
+                          toggle != nullptr && toggle->IsOn();
+  if (!input.BackKeyDown() && !leftWindow) return;
+  const HeroActor* hero = HeroActor::ActiveHero();
   if (hero != nullptr && canTogglePlay() && toggle != nullptr) toggle->SetIsOn(!toggle->IsOn());
 }
 

@@ -18,8 +18,9 @@ class ToggleButton;
 // The heads-up display of a run: the score (following the run live), the boss and shadow kills
 // (as they were when the display was enabled), the play/pause toggle with its pause panel (go
 // home, replay, the record toggle), and the blinking recording mark. The back key flips the play
-// toggle while the hero is alive. The toggle neither pauses nor resumes while the hero is dead or
-// reviving or one of the game scene's pop-ups is open.
+// toggle while the hero is alive, and the window losing the focus pauses the run (when the run's
+// rules say so). The toggle neither pauses nor resumes while the hero is dead or reviving or one
+// of the game scene's pop-ups is open.
 class GamePlayUI : public UIBase {
  public:
   static constexpr std::string_view UI_TYPE = "UI_GAMEPLAY";
@@ -40,6 +41,8 @@ class GamePlayUI : public UIBase {
   engine::Handle<ToggleButton> _PlayToggle;  // on: playing
   engine::Handle<engine::Button> _ReplayButton;
   engine::Handle<engine::Button> _GoHomeButton;
+  // The pause panel's way to the settings pop-up ("Event.UI.Settings").
+  engine::Handle<engine::Button> _SettingsButton;
   engine::Handle<ToggleButton> _RecordToggle;  // on: record
   engine::Handle<engine::Text> _RecordText;
   engine::Handle<engine::Animator> _PauseAnimator;

@@ -15,6 +15,7 @@
 #include "content/hero_catalogue.h"
 #include "content/hero_template.h"
 #include "content/pickup_templates.h"
+#include "content/stage_setup.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/runtime_animator_controller.h"
 #include "engine/core/asset_paths.h"
@@ -105,6 +106,25 @@ TEST_F(ContentArt, EverySpriteAnAnimationKeysIsDrawn) {
     }
   }
   EXPECT_GT(keyed, 0);
+}
+
+// Every sprite a stage shows is drawn: the scenery and the rows of each set-up, the winter
+// stage's own snow-capped ice and deep snow among them.
+TEST_F(ContentArt, EverySpriteTheStagesShowIsDrawn) {
+  std::vector<StageSetupTemplates> setups;
+  std::string error;
+  ASSERT_TRUE(MakeStageSetups(setups, error)) << error;
+  engine::Engine engine;
+  engine::Node& shelf = engine.CreateNode("Shelf");
+  shelf.SetActive(false);
+  std::set<std::string> sprites;
+  for (const StageSetupTemplates& setup : setups) {
+    for (const engine::Template* part : {&setup._Theme, &setup._Level, &setup._SecretPath})
+      CollectSprites(engine.Instantiate(*part, &shelf), sprites);
+  }
+  EXPECT_TRUE(sprites.count("platform_tile_winter"));
+  EXPECT_TRUE(sprites.count("ground_tile_winter"));
+  for (const std::string& sprite : sprites) EXPECT_NE(Catalog().Find(sprite), nullptr) << sprite;
 }
 
 // Every frame of every body clip is drawn for every hero, with its shadow twin: the catalogue

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <string>
+#include <utility>
+
+#include <unistd.h>
 
 #include "actors/actor.h"
 #include "engine/core/engine.h"
@@ -9,8 +15,10 @@
 #include "engine/core/sprite_renderer.h"
 #include "engine/core/time.h"
 #include "engine/device/device.h"
+#include "engine/prefs/player_prefs.h"
 #include "engine/ui/text.h"
 #include "play/shake_action.h"
+#include "services/settings/player_settings.h"
 #include "world/scenery/camera_control.h"
 #include "world/scenery/cloud.h"
 #include "world/scenery/random_text.h"
@@ -94,6 +102,37 @@ TEST_F(SceneryTest, LandingShakeMovesOnlyVerticallyAndSettles) {
   EXPECT_LE(largest, 0.5f + 1e-4f);
   Frames(30);
   EXPECT_NEAR(camera.Position().y, -0.7f, 1e-3f);
+}
+
+TEST_F(SceneryTest, WithScreenShakeOffALandingShakeMovesNothingButDrawsAsOneThatDoes) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("scenery-test-" + std::to_string(getpid()));
+  engine::PlayerPrefs::Shared().Open(folder);
+  Node& target = engine.CreateNode("target");
+  Node& camera = engine.CreateNode("camera");
+  camera.SetPosition({0.0f, -0.7f, -10.0f});
+  auto& control = camera.AddComponent<CameraControl>();
+  control._focusTarget = &target;
+  Frames(30);
+  const auto drawsOfAShake = [&] {
+    const std::uint64_t before = engine::Random::Shared().Draws();
+    control.ShakeCamera(0.5f);
+    float largest = 0.0f;
+    for (int i = 0; i < 12; ++i) {
+      Frames(1);
+      largest = std::max(largest, std::abs(camera.Position().y + 0.7f));
+    }
+    return std::pair(engine::Random::Shared().Draws() - before, largest);
+  };
+  const auto [drawsOn, movedOn] = drawsOfAShake();
+  PlayerSettings::SetScreenShake(false);
+  const auto [drawsOff, movedOff] = drawsOfAShake();
+  EXPECT_GT(movedOn, 0.0f);
+  EXPECT_EQ(movedOff, 0.0f);
+  // A run plays the same with the shake on or off.
+  EXPECT_EQ(drawsOff, drawsOn);
+  engine::PlayerPrefs::Shared().Close();
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(SceneryTest, LayersMoveAgainstTheHeroFartherByIndex) {

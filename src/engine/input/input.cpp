@@ -80,6 +80,30 @@ void Input::Queue(const InputEvent& event) {
   _queued.push_back(event);
 }
 
+void Input::LoseFocus() {
+  InputEvent event;
+  event.kind = InputEvent::Kind::FOCUS_LOST;
+  Queue(event);
+}
+
+void Input::SetBindings(KeyBindings bindings) {
+  _bindings = std::move(bindings);
+  for (std::size_t index = 0; index < KEY_COUNT; ++index) {
+    for (Source source : {Source::KEYBOARD, Source::CONTROLLER}) {
+      if ((_heldBy[index] & static_cast<std::uint8_t>(source)) != 0) {
+        SetKeyFromSource(static_cast<Key>(index), source, false);
+      }
+    }
+  }
+}
+
+bool Input::Capture(KeyBindings::Device device, std::string name) {
+  if (!_capture) return false;
+  BindingCapture capture = std::exchange(_capture, nullptr);
+  capture(device, std::move(name));
+  return true;
+}
+
 void Input::ReadWindowEvents(PointerMapper mapper) {
   _window = std::make_unique<SdlEventSource>(std::move(mapper));
 }
@@ -104,7 +128,9 @@ void Input::RestoreState(const State& state) {
 
 void Input::ApplyKeys() {
   _downThisFrame.fill(false);
+  _focusLost = false;
   for (const InputEvent& queued : _queued) {
+    if (queued.kind == InputEvent::Kind::FOCUS_LOST) _focusLost = true;
     if (!queued.IsKey() || queued.key == Key::COUNT) continue;
     std::uint8_t& heldBy = _heldBy[IndexOf(queued.key)];
     const auto bit = static_cast<std::uint8_t>(queued.source);
@@ -126,7 +152,7 @@ void Input::ApplyTouches() {
   std::vector<InputEvent> events = std::move(_carriedTouches);
   _carriedTouches.clear();
   for (const InputEvent& queued : _queued) {
-    if (!queued.IsKey()) events.push_back(queued);
+    if (queued.IsTouch()) events.push_back(queued);
   }
   // A touch that begins and ends between two frames still shows as began in one frame and ended
   // in the next, so the UI sees both its press and its release.
@@ -165,6 +191,7 @@ void Input::ApplyTouches() {
         break;
       case InputEvent::Kind::KEY_DOWN:
       case InputEvent::Kind::KEY_UP:
+      case InputEvent::Kind::FOCUS_LOST:
         break;
     }
   }

@@ -4,12 +4,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/subsystem.h"
 #include "engine/core/vec.h"
 #include "engine/input/input_event.h"
 #include "engine/input/key.h"
+#include "engine/input/key_bindings.h"
 #include "engine/input/touch.h"
 
 namespace engine {
@@ -65,6 +67,22 @@ class Input : public Subsystem {
 
   // A finger touched the screen more recently than a key or a controller button went down.
   bool TouchInUse() const { return _touchInUse; }
+  // The window lost the focus since the last frame.
+  bool FocusLost() const { return _focusLost; }
+  void LoseFocus();
+
+  // Which keys and buttons of a window's keyboard and controllers do what. New bindings let go
+  // of every key the keyboard and the controllers hold.
+  const KeyBindings& Bindings() const { return _bindings; }
+  void SetBindings(KeyBindings bindings);
+  // The next key or controller button pressed in the window is handed to the callback by name
+  // instead of reaching the game (for the player to bind it).
+  using BindingCapture = std::function<void(KeyBindings::Device device, std::string name)>;
+  void CaptureNextBinding(BindingCapture capture) { _capture = std::move(capture); }
+  void CancelCapture() { _capture = nullptr; }
+  bool Capturing() const { return _capture != nullptr; }
+  // Hands a pressed key or button to the capture, if one waits; false when none does.
+  bool Capture(KeyBindings::Device device, std::string name);
 
   // Hands each frame's events to the tape before they apply (nullptr: none). The tape is not
   // owned and must be taken off before it goes.
@@ -99,6 +117,9 @@ class Input : public Subsystem {
   std::vector<InputEvent> _carriedTouches;
   std::vector<Touch> _touches;
   bool _touchInUse = false;
+  bool _focusLost = false;
+  KeyBindings _bindings = KeyBindings::Defaults();
+  BindingCapture _capture;
   InputTape* _tape = nullptr;
   std::unique_ptr<SdlEventSource> _window;
   Engine* _engine = nullptr;

@@ -11,10 +11,11 @@ namespace engine {
 // Where a held key comes from: keyboard or script, the game controllers. Either holds it.
 enum class InputSource : std::uint8_t { KEYBOARD = 1, CONTROLLER = 2 };
 
-// One change of the player's input as it reaches the game: a key going down or up, or a touch
-// (the mouse's left button too) beginning, moving or ending. Positions are reference pixels.
+// One change of the player's input as it reaches the game: a key going down or up, a touch (the
+// mouse's left button too) beginning, moving or ending, or the window losing the focus. Positions
+// are reference pixels.
 struct InputEvent {
-  enum class Kind : std::uint8_t { KEY_DOWN, KEY_UP, TOUCH_DOWN, TOUCH_MOVE, TOUCH_UP };
+  enum class Kind : std::uint8_t { KEY_DOWN, KEY_UP, TOUCH_DOWN, TOUCH_MOVE, TOUCH_UP, FOCUS_LOST };
 
   Kind kind = Kind::KEY_DOWN;
   Key key = Key::COUNT;
@@ -23,6 +24,9 @@ struct InputEvent {
   Vec2 position;
 
   bool IsKey() const { return kind == Kind::KEY_DOWN || kind == Kind::KEY_UP; }
+  bool IsTouch() const {
+    return kind == Kind::TOUCH_DOWN || kind == Kind::TOUCH_MOVE || kind == Kind::TOUCH_UP;
+  }
   bool operator==(const InputEvent&) const = default;
 };
 

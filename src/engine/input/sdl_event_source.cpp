@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -18,53 +20,70 @@ constexpr int STICK_THRESHOLD = 16384;
 // Fingers get ids above the mouse's touch id.
 constexpr int FINGER_ID_BASE = 1;
 
-std::optional<Key> KeyOf(SDL_Keycode code) {
+// The keys the game keeps for itself, whatever the bindings.
+std::vector<Key> FixedKeysOf(SDL_Keycode code) {
   switch (code) {
-    case SDLK_a:
-      return Key::A;
-    case SDLK_d:
-      return Key::D;
-    case SDLK_s:
-      return Key::S;
-    case SDLK_w:
-      return Key::W;
-    case SDLK_LEFT:
-      return Key::LEFT;
-    case SDLK_RIGHT:
-      return Key::RIGHT;
     case SDLK_UP:
-      return Key::UP;
+      return {Key::MENU_UP};
     case SDLK_DOWN:
-      return Key::DOWN;
-    case SDLK_SPACE:
-      return Key::SPACE;
+      return {Key::MENU_DOWN};
+    case SDLK_LEFT:
+      return {Key::MENU_LEFT};
+    case SDLK_RIGHT:
+      return {Key::MENU_RIGHT};
     case SDLK_RETURN:
-      return Key::RETURN;
-    case SDLK_ESCAPE:
+    case SDLK_KP_ENTER:
+    case SDLK_SPACE:
+      return {Key::MENU_OK};
     case SDLK_AC_BACK:
-      return Key::ESCAPE;
+      return {Key::ESCAPE};
     case SDLK_F11:
-      return Key::F11;
+      return {Key::F11};
     case SDLK_F12:
-      return Key::F12;
+      return {Key::F12};
     default:
-      return std::nullopt;
+      return {};
   }
 }
 
-std::optional<Key> KeyOfButton(int button) {
-  switch (button) {
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-      return Key::LEFT;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-      return Key::RIGHT;
-    case SDL_CONTROLLER_BUTTON_A:
-      return Key::SPACE;
-    case SDL_CONTROLLER_BUTTON_START:
-      return Key::ESCAPE;
-    default:
-      return std::nullopt;
+// The keys a key reaches the game as: its bound action's and the game's own.
+std::vector<Key> KeysOf(const KeyBindings& bindings, SDL_Keycode code) {
+  std::vector<Key> keys = FixedKeysOf(code);
+  if (auto action = bindings.ActionFor(KeyBindings::Device::KEYBOARD, SDL_GetKeyName(code))) {
+    keys.push_back(KeyOf(*action));
   }
+  return keys;
+}
+
+std::vector<Key> KeysOfButton(const KeyBindings& bindings, int button) {
+  std::vector<Key> keys;
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      keys.push_back(Key::MENU_UP);
+      break;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      keys.push_back(Key::MENU_DOWN);
+      break;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      keys.push_back(Key::MENU_LEFT);
+      break;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      keys.push_back(Key::MENU_RIGHT);
+      break;
+    case SDL_CONTROLLER_BUTTON_A:
+      keys.push_back(Key::MENU_OK);
+      break;
+    default:
+      break;
+  }
+  const char* name =
+      SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(button));
+  if (name != nullptr) {
+    if (auto action = bindings.ActionFor(KeyBindings::Device::CONTROLLER, name)) {
+      keys.push_back(KeyOf(*action));
+    }
+  }
+  return keys;
 }
 
 }  // namespace
@@ -96,11 +115,21 @@ void SdlEventSource::Poll(Input& input, Engine& engine) {
         engine.RequestQuit();
         break;
       case SDL_KEYDOWN:
-      case SDL_KEYUP:
+      case SDL_KEYUP: {
         if (event.key.repeat != 0) break;
-        if (auto key = KeyOf(event.key.keysym.sym)) {
-          input.SetKeyFromSource(*key, Input::Source::KEYBOARD, event.type == SDL_KEYDOWN);
+        const SDL_Keycode code = event.key.keysym.sym;
+        const bool down = event.type == SDL_KEYDOWN;
+        if (down && code != SDLK_F11 && code != SDLK_F12 &&
+            input.Capture(KeyBindings::Device::KEYBOARD, SDL_GetKeyName(code))) {
+          break;
         }
+        for (Key key : KeysOf(input.Bindings(), code)) {
+          input.SetKeyFromSource(key, Input::Source::KEYBOARD, down);
+        }
+        break;
+      }
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.LoseFocus();
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
@@ -145,10 +174,14 @@ void SdlEventSource::Poll(Input& input, Engine& engine) {
       case SDL_CONTROLLERBUTTONDOWN:
       case SDL_CONTROLLERBUTTONUP: {
         auto found = _controllers.find(event.cbutton.which);
-        auto key = KeyOfButton(event.cbutton.button);
-        if (found != _controllers.end() && key) {
-          SetControllerKey(input, found->second, *key, BUTTON,
-                           event.type == SDL_CONTROLLERBUTTONDOWN);
+        if (found == _controllers.end()) break;
+        const bool down = event.type == SDL_CONTROLLERBUTTONDOWN;
+        const int button = event.cbutton.button;
+        const char* name =
+            SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(button));
+        if (down && name != nullptr && input.Capture(KeyBindings::Device::CONTROLLER, name)) break;
+        for (Key key : KeysOfButton(input.Bindings(), button)) {
+          SetControllerKey(input, found->second, key, BUTTON, down);
         }
         break;
       }
@@ -198,9 +231,17 @@ void SdlEventSource::OnControllerRemoved(Input& input, int instance) {
 }
 
 void SdlEventSource::OnControllerAxis(Input& input, Controller& controller, int axis, int value) {
-  if (axis != SDL_CONTROLLER_AXIS_LEFTX) return;
-  SetControllerKey(input, controller, Key::LEFT, STICK, value <= -STICK_THRESHOLD);
-  SetControllerKey(input, controller, Key::RIGHT, STICK, value >= STICK_THRESHOLD);
+  if (axis == SDL_CONTROLLER_AXIS_LEFTX) {
+    for (const auto& [key, menu, down] :
+         {std::tuple{Key::LEFT, Key::MENU_LEFT, value <= -STICK_THRESHOLD},
+          std::tuple{Key::RIGHT, Key::MENU_RIGHT, value >= STICK_THRESHOLD}}) {
+      SetControllerKey(input, controller, key, STICK, down);
+      SetControllerKey(input, controller, menu, STICK, down);
+    }
+  } else if (axis == SDL_CONTROLLER_AXIS_LEFTY) {
+    SetControllerKey(input, controller, Key::MENU_UP, STICK, value <= -STICK_THRESHOLD);
+    SetControllerKey(input, controller, Key::MENU_DOWN, STICK, value >= STICK_THRESHOLD);
+  }
 }
 
 void SdlEventSource::SetControllerKey(Input& input, Controller& controller, Key key,

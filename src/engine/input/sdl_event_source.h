@@ -12,10 +12,12 @@ struct _SDL_GameController;
 
 namespace engine {
 
-// Turns a window's SDL events into Input's queue: keys, the mouse as one touch, fingers,
-// game controllers, and the window's close button (which asks the engine to quit). Controllers
-// are opened as they connect and closed as they go, at any time; one that goes releases the keys
-// it held unless another controller still holds them.
+// Turns a window's SDL events into Input's queue: keys and controller buttons as the keys of the
+// actions the player's bindings give them (and the game's own menu keys), the mouse as one touch,
+// fingers, the controllers' left stick, the window losing the focus, and its close button (which
+// asks the engine to quit). A key or button pressed while Input waits to capture one goes to the
+// capture instead. Controllers are opened as they connect and closed as they go, at any time; one
+// that goes releases the keys it held unless another controller still holds them.
 class SdlEventSource {
  public:
   explicit SdlEventSource(Input::PointerMapper mapper);

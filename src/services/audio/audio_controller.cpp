@@ -1,13 +1,19 @@
 #include "services/audio/audio_controller.h"
 
+#include <algorithm>
+
 #include "engine/audio/audio_listener.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "services/audio/zu_audio_source.h"
+#include "services/settings/player_settings.h"
 
 void AudioController::Awake() {
   if (DestroyExtraObjects(*this)) return;
   EnsureMusicPlayer();
+  SetMusicVolume(static_cast<float>(PlayerSettings::MusicVolume()) / PlayerSettings::MAX_VOLUME);
+  SetEffectsVolume(static_cast<float>(PlayerSettings::EffectsVolume()) /
+                   PlayerSettings::MAX_VOLUME);
 }
 
 ZuAudioSource* AudioController::CreatePlayer() {
@@ -64,9 +70,25 @@ ZuAudioSource* AudioController::getFreeSoundSource(SoundEnum soundId) {
   return made;
 }
 
+void AudioController::SetMusicVolume(float volume) {
+  _musicVolume = std::clamp(volume, 0.0f, 1.0f);
+  if (BGMSource) BGMSource->SetVolumn(_trackVolume * _musicVolume);
+}
+
+void AudioController::SetEffectsVolume(float volume) {
+  _effectsVolume = std::clamp(volume, 0.0f, 1.0f);
+  for (const auto& [sound, players] : soundSources) {
+    for (const engine::Handle<ZuAudioSource>& player : players) {
+      if (player) player->SetVolumn(_effectsVolume);
+    }
+  }
+}
+
 void AudioController::PlaySound(SoundEnum sound, bool loop) {
   if (!_enableSound) return;
-  getFreeSoundSource(sound)->Play(loop ? 1 : 0);
+  ZuAudioSource* player = getFreeSoundSource(sound);
+  player->SetVolumn(_effectsVolume);
+  player->Play(loop ? 1 : 0);
 }
 
 void AudioController::PlayMusic(MusicEnum music, bool loop, float volumn) {
@@ -74,7 +96,8 @@ void AudioController::PlayMusic(MusicEnum music, bool loop, float volumn) {
   _currentBGM = music;
   EnsureMusicPlayer();
   BGMSource->SetMusicId(music);
-  BGMSource->SetVolumn(volumn);
+  _trackVolume = volumn;
+  BGMSource->SetVolumn(_trackVolume * _musicVolume);
   BGMSource->Play(loop ? 1 : 0);
 }
 

@@ -26,7 +26,8 @@ struct MusicConfig {
 
 // All sound goes through here: effects by id on pooled players (one pool per id, grown on
 // demand, never shrunk) and one music player. The global enable flag silences new sounds and
-// stops or restarts the music.
+// stops or restarts the music. The music and effects volumes (0..1, the player's settings) scale
+// every player at once, those playing included.
 class AudioController : public SingletonComponent<AudioController> {
  public:
   // Set in the layout: a node with a ZuAudioSource, copied for every new player.
@@ -44,6 +45,11 @@ class AudioController : public SingletonComponent<AudioController> {
   bool EnableSound() const { return _enableSound; }
   void SetEnableSound(bool enable);
   void OnSoundOnUpdate(bool enable) { SetEnableSound(enable); }
+
+  float MusicVolume() const { return _musicVolume; }
+  float EffectsVolume() const { return _effectsVolume; }
+  void SetMusicVolume(float volume);
+  void SetEffectsVolume(float volume);
 
   void PlaySound(SoundEnum sound, bool loop = false);
   // Plays a sound once through the scene's audio controller; nothing without one.
@@ -69,4 +75,8 @@ class AudioController : public SingletonComponent<AudioController> {
   MusicEnum _currentBGM = MusicEnum::NONE;
   std::map<SoundEnum, std::vector<engine::Handle<ZuAudioSource>>> soundSources;
   bool _enableSound = true;
+  float _musicVolume = 1.0f;
+  float _effectsVolume = 1.0f;
+  // The volume the current track was asked to play at, before the music volume.
+  float _trackVolume = 1.0f;
 };

@@ -18,7 +18,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr std::array<const char*, static_cast<std::size_t>(engine::Key::COUNT)> KEY_NAMES = {
-    "A", "D", "S", "W", "LEFT", "RIGHT", "UP", "DOWN", "SPACE", "RETURN", "ESCAPE", "F11", "F12"};
+    "A",      "D",      "S",   "W",   "LEFT",    "RIGHT",     "UP",        "DOWN",       "SPACE",
+    "RETURN", "ESCAPE", "F11", "F12", "MENU_UP", "MENU_DOWN", "MENU_LEFT", "MENU_RIGHT", "MENU_OK"};
 
 std::optional<engine::Key> keyNamed(std::string_view name) {
   for (std::size_t index = 0; index < KEY_NAMES.size(); ++index) {
@@ -100,6 +101,8 @@ std::string inputToken(const engine::InputEvent& event) {
       return fmt::format("m{},{}", event.touchId, at());
     case Kind::TOUCH_UP:
       return fmt::format("u{}", event.touchId);
+    case Kind::FOCUS_LOST:
+      return "f";
   }
   return {};
 }
@@ -184,6 +187,11 @@ bool readFrameLine(std::string_view line, ReplayFrame& frame) {
         break;
       case 'u':
         event = readTouch(Kind::TOUCH_UP, rest, false);
+        break;
+      case 'f':
+        if (!rest.empty()) return false;
+        event = engine::InputEvent{};
+        event->kind = Kind::FOCUS_LOST;
         break;
       default:
         return false;

@@ -4,6 +4,7 @@
 #include "engine/core/engine.h"
 #include "engine/device/device.h"
 #include "engine/tween/tweens.h"
+#include "services/settings/player_settings.h"
 
 float CameraControl::CameraZ(engine::Vec2 designedScreenSize, float designedZ, float aspect) {
   if (aspect <= 0.0f || designedScreenSize.y <= 0.0f) return designedZ;
@@ -42,7 +43,9 @@ void CameraControl::Update() {
 void CameraControl::ShakeCamera(float strength) {
   engine::ShakeSettings settings;
   settings.duration = 0.1f;
-  settings.strength = {0.0f, _shakeStrength * strength, 0.0f};
+  // Screen shake switched off still runs the shake, at no strength: the same draws of the random
+  // generator keep the run as it would be.
+  settings.strength = {0.0f, _shakeStrength * strength * PlayerSettings::ShakeScale(), 0.0f};
   settings.vibrato = 10;
   settings.randomness = 90.0f;
   engine::Tweens::ShakePosition(GetNode(), settings);

@@ -21,6 +21,8 @@
 #include "play/game_counter.h"
 #include "services/replay/replay_deck.h"
 #include "services/replay/replay_service.h"
+#include "services/settings/play_rules.h"
+#include "services/settings/player_settings.h"
 #include "ui/ui_events.h"
 
 namespace {
@@ -139,6 +141,30 @@ TEST_F(ReplayDirectorTest, ARunRecordedOnPurposeIsKeptAsARecordRunAndAnAbandoned
   const std::vector<KeptReplay> kept = director->Library()->List();
   ASSERT_EQ(kept.size(), 1u);
   EXPECT_TRUE(kept.front().info.recordRun);
+}
+
+TEST_F(ReplayDirectorTest, AReplayPlaysByTheRulesItWasRecordedWithAndKeepsNoSettingItChanges) {
+  PlayerSettings::SetForgivingJumps(true);
+  PlayARun();
+  std::optional<ReplayTape> tape = director->FinishRun();
+  ASSERT_TRUE(tape);
+  EXPECT_EQ(tape->info.rules.at("forgiving_jumps"), 1);
+  PlayerSettings::SetForgivingJumps(false);
+  std::string error;
+  ASSERT_TRUE(director->Watch(std::move(*tape), error)) << error;
+  Play(2);
+  EXPECT_TRUE(PlayRules::Current().forgivingJumps);
+  PlayerSettings::SetMusicVolume(20);
+  EXPECT_EQ(PlayerSettings::MusicVolume(), 100) << "a watched replay changes no setting";
+  input().PressKey(Key::ESCAPE);
+  Play(4);
+  ASSERT_FALSE(director->Watching());
+  PlayerSettings::SetMusicVolume(20);
+  EXPECT_EQ(PlayerSettings::MusicVolume(), 20);
+  // The next live run plays by the player's rules again.
+  VekControlCenter::Instance().ExecuteCommand(GameAppCommands::COMMAND_PLAY_GAME);
+  Play(2);
+  EXPECT_FALSE(PlayRules::Current().forgivingJumps);
 }
 
 TEST_F(ReplayDirectorTest, AReplayOfAnotherVersionIsRefusedAndNothingChanges) {

@@ -122,7 +122,8 @@ TEST_P(ScreenTextsTest, TheHomeMenuAndEveryPopupFitTheirTexts) {
   ASSERT_EQ(engine->ActiveSceneName(), "Home");
   // A fresh account: the hard stages are locked and say what opens them.
   for (std::string_view popup :
-       {UIEvents::EVENT_GAME_MODE, UIEvents::EVENT_RANKING, UIEvents::EVENT_SHOP}) {
+       {UIEvents::EVENT_GAME_MODE, UIEvents::EVENT_RANKING, UIEvents::EVENT_SHOP,
+        UIEvents::EVENT_SETTINGS, UIEvents::EVENT_REPLAYS, UIEvents::EVENT_LEADERBOARD}) {
     VekControlCenter::Instance().FireEvent(popup);
     Seconds(0.5f);
   }

@@ -3,19 +3,25 @@
 #include <functional>
 #include <string>
 
+#include "actors/game_pad.h"
 #include "actors/hero_actor.h"
 #include "app/app_fixture.h"
 #include "app/game_scene.h"
 #include "bus/vek_control_center.h"
 #include "content/game_scene_builder.h"
 #include "engine/ads/ads_sdk.h"
+#include "engine/core/node.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "play/game_counter.h"
+#include "services/settings/play_rules.h"
 #include "ui/game_play_ui.h"
 #include "ui/pause_game_ui.h"
+#include "ui/settings_ui.h"
 #include "ui/toggle_button.h"
+#include "ui/touch_pad_visibility.h"
 #include "ui/ui_events.h"
 
 namespace {
@@ -77,6 +83,82 @@ TEST_F(GameSceneScreensTest, InARunTheBackKeyFlipsThePlayToggleAndNeverQuits) {
   }
   EXPECT_FALSE(GameCounter::CurrentGame()->Finished()) << "the run and its coins go on";
   EXPECT_EQ(GameCounter::CurrentGame()->Score(), 9);
+}
+
+TEST_F(GameSceneScreensTest, LeavingTheWindowPausesTheRunWhenItsRulesSaySo) {
+  engine::Input& input = engine::Input::Of(*engine);
+  PlayRules::Current().pauseOnFocusLoss = false;
+  input.LoseFocus();
+  Frames(1);
+  EXPECT_TRUE(hud->_PlayToggle->IsOn());
+  PlayRules::Current().pauseOnFocusLoss = true;
+  for (int time = 0; time < 2; ++time) {
+    input.LoseFocus();
+    Frames(1);
+    EXPECT_FALSE(hud->_PlayToggle->IsOn()) << "paused, and a second loss does not resume";
+  }
+  Seconds(0.5);
+  EXPECT_EQ(TimeScale(), 0.0);
+}
+
+TEST_F(GameSceneScreensTest, ThePausePanelOpensTheSettingsAndTheRunWaitsForThemToClose) {
+  hud->_PlayToggle->SetIsOn(false);
+  Seconds(0.4);
+  ASSERT_TRUE(hud->_SettingsButton);
+  hud->_SettingsButton->OnClick().Invoke();
+  Seconds(0.4);
+  auto* settings = dynamic_cast<SettingsUI*>(scene->ActiveSettingsUI());
+  ASSERT_NE(settings, nullptr);
+  EXPECT_TRUE(settings->GetNode().ActiveInHierarchy());
+  hud->_PlayToggle->SetIsOn(true);
+  EXPECT_FALSE(hud->_PlayToggle->IsOn()) << "no resuming under the settings";
+  settings->_CloseButton->OnClick().Invoke();
+  Seconds(0.4);
+  EXPECT_FALSE(settings->GetNode().ActiveSelf());
+  hud->_PlayToggle->SetIsOn(true);
+  Seconds(0.4);
+  EXPECT_EQ(TimeScale(), 1.0);
+}
+
+TEST_F(GameSceneScreensTest, ThePadShowsOnlyWhileTouchIsUsed) {
+  engine::Node* canvas = engine->FindNode("PadCanvas");
+  ASSERT_NE(canvas, nullptr);
+  auto* visibility = canvas->GetComponent<TouchPadVisibility>();
+  auto* group = canvas->GetComponent<engine::CanvasGroup>();
+  auto* pad = canvas->GetComponent<GamePad>();
+  ASSERT_TRUE(visibility != nullptr && group != nullptr && pad != nullptr);
+  engine::Input& input = engine::Input::Of(*engine);
+  const auto alphaAfter = [&](double seconds) {
+    Seconds(seconds);
+    return group->Alpha();
+  };
+  EXPECT_EQ(alphaAfter(0.5), 0.0f) << "a keyboard player never sees it";
+
+  // A finger on the jump area: the pad fades in.
+  const engine::Vec2 jump = pad->JumpButtonBounds().Center();
+  input.TouchDown(2, jump);
+  Frames(1);
+  EXPECT_TRUE(visibility->PadShown());
+  input.TouchUp(2);
+  EXPECT_EQ(alphaAfter(0.3), 1.0f);
+
+  input.PressKey(engine::Key::RIGHT);
+  Frames(1);
+  input.ReleaseKey(engine::Key::RIGHT);
+  EXPECT_FALSE(visibility->PadShown());
+  EXPECT_EQ(alphaAfter(0.3), 0.0f);
+
+  // The mouse shows it only when it presses on the pad.
+  input.TouchDown(engine::Touch::MOUSE_TOUCH_ID, {568.0f, 100.0f});
+  Frames(1);
+  input.TouchUp(engine::Touch::MOUSE_TOUCH_ID);
+  Frames(2);
+  EXPECT_FALSE(visibility->PadShown());
+  input.TouchDown(engine::Touch::MOUSE_TOUCH_ID, pad->MoveButtonBounds().Center());
+  Frames(1);
+  input.TouchUp(engine::Touch::MOUSE_TOUCH_ID);
+  Frames(2);
+  EXPECT_TRUE(visibility->PadShown());
 }
 
 TEST_F(GameSceneScreensTest, ThePausePopUpResumesTheRunOnceItHasHidden) {

@@ -4,14 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "content/draw_order.h"
 #include "content/screen_layouts.h"
+#include "content/settings_layout.h"
 #include "engine/core/node.h"
 #include "engine/ui/button.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "ui/game_play_ui.h"
 #include "ui/pause_game_ui.h"
 #include "ui/retry_ui.h"
 #include "ui/screen_fixture.h"
+#include "ui/settings_ui.h"
 #include "ui/toggle_button.h"
 
 namespace {
@@ -82,6 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   Bound("_PlayToggle", &GamePlayUI::_PlayToggle),
                                   Bound("_ReplayButton", &GamePlayUI::_ReplayButton),
                                   Bound("_GoHomeButton", &GamePlayUI::_GoHomeButton),
+                                  Bound("_SettingsButton", &GamePlayUI::_SettingsButton),
                                   Bound("_RecordToggle", &GamePlayUI::_RecordToggle),
                                   Bound("_RecordText", &GamePlayUI::_RecordText)}},
                       LayoutCase{"Pause",
@@ -98,7 +103,23 @@ INSTANTIATE_TEST_SUITE_P(
                                   Bound("_MoneyRetryButton", &RetryUI::_MoneyRetryButton),
                                   Bound("_AdsRetryButton", &RetryUI::_AdsRetryButton),
                                   Bound("_RetryPrice", &RetryUI::_RetryPrice),
-                                  Bound("_MoneyText", &RetryUI::_MoneyText)}}),
+                                  Bound("_MoneyText", &RetryUI::_MoneyText)}},
+                      LayoutCase{"Settings",
+                                 [] { return SettingsLayout::Make(DrawOrder::GAME_POPUP); },
+                                 std::string(SettingsUI::UI_TYPE),
+                                 {Bound("_CloseButton", &SettingsUI::_CloseButton),
+                                  Bound("_MusicSlider", &SettingsUI::_MusicSlider),
+                                  Bound("_MusicValue", &SettingsUI::_MusicValue),
+                                  Bound("_EffectsSlider", &SettingsUI::_EffectsSlider),
+                                  Bound("_EffectsValue", &SettingsUI::_EffectsValue),
+                                  Bound("_FullscreenToggle", &SettingsUI::_FullscreenToggle),
+                                  Bound("_ShakeToggle", &SettingsUI::_ShakeToggle),
+                                  Bound("_FocusPauseToggle", &SettingsUI::_FocusPauseToggle),
+                                  Bound("_ForgivingToggle", &SettingsUI::_ForgivingToggle),
+                                  Bound("_EnglishToggle", &SettingsUI::_EnglishToggle),
+                                  Bound("_ChineseToggle", &SettingsUI::_ChineseToggle),
+                                  Bound("_ResetBindingsButton", &SettingsUI::_ResetBindingsButton),
+                                  Bound("_PromptText", &SettingsUI::_PromptText)}}),
     [](const ::testing::TestParamInfo<LayoutCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -19,9 +19,13 @@ namespace fs = std::filesystem;
 
 // SDL's own mapping of a virtual game controller: buttons in SDL's button order.
 constexpr int BUTTON_A = 0;
+constexpr int BUTTON_B = 1;
+constexpr int BUTTON_X = 2;
 constexpr int BUTTON_START = 6;
+constexpr int BUTTON_DPAD_UP = 11;
 constexpr int BUTTON_DPAD_LEFT = 13;
 constexpr int AXIS_LEFT_X = 0;
+constexpr int AXIS_LEFT_Y = 1;
 
 // Virtual controllers plugged in and out of SDL while the window path reads its events.
 class ControllerHotPlugTest : public ::testing::Test {
@@ -60,9 +64,9 @@ class ControllerHotPlugTest : public ::testing::Test {
     ASSERT_NE(Opened(id), nullptr) << "the game has not opened the controller";
     SDL_JoystickSetVirtualButton(Opened(id), button, down ? SDL_PRESSED : SDL_RELEASED);
   }
-  static void Stick(SDL_JoystickID id, Sint16 value) {
+  static void Stick(SDL_JoystickID id, Sint16 value, int axis = AXIS_LEFT_X) {
     ASSERT_NE(Opened(id), nullptr) << "the game has not opened the controller";
-    SDL_JoystickSetVirtualAxis(Opened(id), AXIS_LEFT_X, value);
+    SDL_JoystickSetVirtualAxis(Opened(id), axis, value);
   }
   void Frame() { engine.RunFrame(1.0 / 60.0); }
 
@@ -137,6 +141,43 @@ TEST_F(ControllerHotPlugTest, TheWindowPathReadsTheDataFoldersMappings) {
   ASSERT_NE(mapping, nullptr);
   EXPECT_NE(std::string(mapping).find("Player Pad"), std::string::npos) << mapping;
   SDL_free(mapping);
+}
+
+TEST_F(ControllerHotPlugTest, ButtonsFollowTheBindingsAndTheMenuButtonsStay) {
+  input.ReadWindowEvents({});
+  const SDL_JoystickID pad = Plug();
+  Frame();
+  Button(pad, BUTTON_B, true);
+  Button(pad, BUTTON_DPAD_UP, true);
+  Stick(pad, 32000, AXIS_LEFT_Y);
+  Frame();
+  EXPECT_TRUE(input.BackKeyDown()) << "the east button is back";
+  EXPECT_TRUE(input.GetKey(Key::MENU_UP));
+  EXPECT_TRUE(input.GetKey(Key::MENU_DOWN)) << "the stick moves through menus too";
+  Button(pad, BUTTON_B, false);
+  Button(pad, BUTTON_DPAD_UP, false);
+  Stick(pad, 0, AXIS_LEFT_Y);
+  Frame();
+
+  std::string captured;
+  input.CaptureNextBinding([&](engine::KeyBindings::Device device, std::string name) {
+    EXPECT_EQ(device, engine::KeyBindings::Device::CONTROLLER);
+    captured = std::move(name);
+  });
+  Button(pad, BUTTON_X, true);
+  Frame();
+  EXPECT_EQ(captured, "x");
+  engine::KeyBindings bindings = input.Bindings();
+  ASSERT_TRUE(
+      bindings.Rebind(engine::KeyBindings::Device::CONTROLLER, engine::GameAction::JUMP, captured));
+  input.SetBindings(bindings);
+  Button(pad, BUTTON_X, false);
+  Frame();
+  Button(pad, BUTTON_X, true);
+  Button(pad, BUTTON_A, true);
+  Frame();
+  EXPECT_TRUE(input.GetKeyDown(Key::SPACE)) << "x jumps now";
+  EXPECT_TRUE(input.GetKey(Key::MENU_OK)) << "the south button still presses in menus";
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 
@@ -91,6 +94,63 @@ TEST_F(SdlEventSourceTest, ClosingTheWindowAsksTheEngineToQuit) {
   SDL_PushEvent(&event);
   engine.RunFrame(1.0 / 60.0);
   EXPECT_TRUE(engine.QuitRequested());
+}
+
+TEST_F(SdlEventSourceTest, KeysReachTheGameAsTheirBoundActionsAndTheMenuKeysStay) {
+  const auto frame = [this] { engine.RunFrame(1.0 / 60.0); };
+  PushKey(SDLK_UP, true);
+  PushKey(SDLK_a, true);
+  frame();
+  EXPECT_TRUE(input.GetKeyDown(Key::SPACE)) << "Up jumps";
+  EXPECT_TRUE(input.GetKeyDown(Key::MENU_UP));
+  EXPECT_TRUE(input.GetKey(Key::LEFT)) << "A runs left";
+  EXPECT_FALSE(input.GetKey(Key::A)) << "keys reach the game as actions only";
+  PushKey(SDLK_UP, false);
+  PushKey(SDLK_a, false);
+  frame();
+
+  engine::KeyBindings bindings = input.Bindings();
+  ASSERT_TRUE(
+      bindings.Rebind(engine::KeyBindings::Device::KEYBOARD, engine::GameAction::JUMP, "A"));
+  input.SetBindings(bindings);
+  PushKey(SDLK_a, true);
+  PushKey(SDLK_SPACE, true);
+  frame();
+  EXPECT_TRUE(input.GetKey(Key::SPACE)) << "A jumps now";
+  EXPECT_TRUE(input.GetKey(Key::LEFT)) << "and Space, swapped, runs left";
+  EXPECT_TRUE(input.GetKey(Key::MENU_OK)) << "Space still presses in menus";
+
+  // New bindings let go of what the old ones held.
+  input.SetBindings(engine::KeyBindings::Defaults());
+  frame();
+  EXPECT_FALSE(input.GetKey(Key::SPACE));
+  EXPECT_FALSE(input.GetKey(Key::LEFT));
+}
+
+TEST_F(SdlEventSourceTest, ACapturedKeyGoesToTheCaptureNotTheGame) {
+  std::vector<std::string> captured;
+  input.CaptureNextBinding([&](engine::KeyBindings::Device device, std::string name) {
+    EXPECT_EQ(device, engine::KeyBindings::Device::KEYBOARD);
+    captured.push_back(std::move(name));
+  });
+  PushKey(SDLK_F11, true);  // the game's own: never captured
+  PushKey(SDLK_p, true);
+  PushKey(SDLK_q, true);
+  engine.RunFrame(1.0 / 60.0);
+  EXPECT_EQ(captured, std::vector<std::string>{"P"});
+  EXPECT_FALSE(input.Capturing());
+  EXPECT_TRUE(input.GetKeyDown(Key::F11));
+}
+
+TEST_F(SdlEventSourceTest, TheWindowLosingTheFocusIsSeenForOneFrame) {
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  SDL_PushEvent(&event);
+  engine.RunFrame(1.0 / 60.0);
+  EXPECT_TRUE(input.FocusLost());
+  engine.RunFrame(1.0 / 60.0);
+  EXPECT_FALSE(input.FocusLost());
 }
 
 }  // namespace

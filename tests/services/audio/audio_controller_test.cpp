@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_player.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "services/audio/audio_controller.h"
@@ -83,6 +84,28 @@ TEST_F(AudioControllerTest, ASecondControllerDestroysItself) {
   extra.AddComponent<AudioController>();
   EXPECT_TRUE(extra.IsDestroyed());
   EXPECT_EQ(AudioController::Instance(), controller);
+}
+
+TEST_F(AudioControllerTest, TheMusicAndEffectsVolumesScaleEveryPlayerAtOnce) {
+  const auto volumeOf = [](const ZuAudioSource& source) {
+    return source.GetComponent<engine::AudioPlayer>()->Volume();
+  };
+  controller->PlayMusic(MusicEnum::BGM_HOME_01, true, 0.75f);
+  controller->PlaySound(SoundEnum::GAMEPLAY_PICKUP_COIN_06);
+  controller->SetMusicVolume(0.5f);
+  controller->SetEffectsVolume(0.2f);
+  EXPECT_FLOAT_EQ(volumeOf(*controller->BGMSource), 0.375f) << "the track's own volume, scaled";
+  const ZuAudioSource& playing =
+      *controller->SoundSources().at(SoundEnum::GAMEPLAY_PICKUP_COIN_06)[0];
+  EXPECT_TRUE(playing.IsPlaying());
+  EXPECT_FLOAT_EQ(volumeOf(playing), 0.2f) << "a sound already playing is heard at once";
+  controller->PlaySound(SoundEnum::GAMEPLAY_PICKUP_COIN_06);
+  EXPECT_FLOAT_EQ(volumeOf(*controller->SoundSources().at(SoundEnum::GAMEPLAY_PICKUP_COIN_06)[1]),
+                  0.2f);
+  controller->PlayMusic(MusicEnum::BGM_HOME_01, true, 1.0f);
+  EXPECT_FLOAT_EQ(volumeOf(*controller->BGMSource), 0.5f);
+  controller->SetMusicVolume(3.0f);
+  EXPECT_FLOAT_EQ(controller->MusicVolume(), 1.0f);
 }
 
 }  // namespace
