@@ -181,6 +181,7 @@ void BotBrain::Reset() {
   _ignoredPickups.clear();
   _forecast.Reset();
   _heroFloor.reset();
+  _lastStand.reset();
 }
 
 BotControls BotBrain::Decide(const BotWorldView& view, float deltaTime) {
@@ -196,8 +197,9 @@ BotControls BotBrain::Decide(const BotWorldView& view, float deltaTime) {
   const std::vector<float>& rows = _rows;
   const int heroRow = rowAt(rows, view.heroPosition.y);
   _routes.Build(view);
-  _heroFloor =
-      view.heroOnGround ? _routes.FloorAt(view.heroPosition, STAND_TOLERANCE) : std::nullopt;
+  // In the air the hero is still on its way from the floor it last stood on.
+  if (view.heroOnGround) _lastStand = view.heroPosition;
+  _heroFloor = _lastStand ? _routes.FloorAt(*_lastStand, STAND_TOLERANCE) : std::nullopt;
   forgetIgnoredPickups(deltaTime);
   chooseTarget(view, rows, heroRow);
   watchPickupHover(view, rows, heroRow, deltaTime);

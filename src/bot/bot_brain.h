@@ -78,6 +78,8 @@ class BotBrain {
   BotDangerForecast _forecast;
   BotRouteGraph _routes;
   std::optional<std::size_t> _heroFloor;
+  // Where the hero last stood on a floor.
+  std::optional<engine::Vec2> _lastStand;
   int _direction = 1;
   std::optional<Target> _target;
   float _targetAge = 0.0f;

@@ -23,6 +23,10 @@ constexpr engine::Vec2 GUESSED_MARGIN{0.15f, 0.15f};
 constexpr engine::Vec2 ALERT_HALF{0.45f, 0.5f};
 constexpr engine::Vec2 ALERT_OFFSET{0.0f, 0.4f};
 constexpr float STEP = 1.0f / 30.0f;
+// How high a jump and the air jump lift a body, about; and room for a frame's misjudgement when
+// telling what is within reach.
+constexpr float JUMP_RISE = 1.6f;
+constexpr float NEAR_SLACK = 0.5f;
 // A danger seen this close to where one was last frame is the same one.
 constexpr float SAME_DANGER = 0.5f;
 // Vertical speeds below this are walking, not flying.
@@ -119,16 +123,23 @@ void BotDangerForecast::Observe(const BotWorldView& view, float deltaTime) {
     }
     if (danger.type == ActorType::SHADOW && danger.live) {
       track.lag = matchLag(danger.position, nearest != nullptr ? nearest->lag : std::nullopt);
+      // Shadows close together may have been told apart wrongly: another one's lag may fit.
+      for (std::size_t p = 0; !track.lag && p < _previous.size(); ++p) {
+        const Track& other = _previous[p];
+        if (other.lag && &other != nearest &&
+            distanceSquared(other.position, danger.position) < SAME_DANGER * SAME_DANGER) {
+          track.lag = fits(danger.position, *other.lag);
+        }
+      }
+      if (!track.lag) track.lag = searchLag(danger.position);
     }
     _tracks.push_back(track);
   }
 }
 
-std::optional<engine::Vec2> BotDangerForecast::heroAt(double time) const {
-  if (_count == 0 || time < step(0).time || time > step(_count - 1).time) return std::nullopt;
-  // The first step at or after `time`.
+std::size_t BotDangerForecast::firstStepAfter(double time) const {
   std::size_t low = 0;
-  std::size_t high = _count - 1;
+  std::size_t high = _count;
   while (low < high) {
     const std::size_t middle = (low + high) / 2;
     if (step(middle).time < time) {
@@ -137,6 +148,18 @@ std::optional<engine::Vec2> BotDangerForecast::heroAt(double time) const {
       high = middle;
     }
   }
+  return low;
+}
+
+std::optional<engine::Vec2> BotDangerForecast::heroAt(double time) const {
+  std::size_t cursor = firstStepAfter(time);
+  return heroAt(time, cursor);
+}
+
+std::optional<engine::Vec2> BotDangerForecast::heroAt(double time, std::size_t& cursor) const {
+  if (_count == 0 || time < step(0).time || time > step(_count - 1).time) return std::nullopt;
+  while (cursor < _count && step(cursor).time < time) ++cursor;
+  const std::size_t low = cursor;
   if (low == 0) return step(0).position;
   const Step& a = step(low - 1);
   const Step& b = step(low);
@@ -149,12 +172,17 @@ std::optional<engine::Vec2> BotDangerForecast::heroAt(double time) const {
 
 std::optional<float> BotDangerForecast::matchLag(engine::Vec2 at,
                                                  std::optional<float> previous) const {
+  return previous ? fits(at, *previous) : std::nullopt;
+}
+
+std::optional<float> BotDangerForecast::fits(engine::Vec2 at, float lag) const {
+  const std::optional<engine::Vec2> was = heroAt(_now - lag);
+  if (was && distanceSquared(*was, at) < PATH_FIT * PATH_FIT) return lag;
+  return std::nullopt;
+}
+
+std::optional<float> BotDangerForecast::searchLag(engine::Vec2 at) const {
   constexpr float FIT = PATH_FIT * PATH_FIT;
-  if (previous) {
-    if (auto was = heroAt(_now - *previous); was && distanceSquared(*was, at) < FIT) {
-      return previous;
-    }
-  }
   std::optional<float> best;
   float bestDistance = FIT;
   for (std::size_t i = _count; i-- > 0;) {
@@ -200,12 +228,29 @@ float BotDangerForecast::TimeToHit(const BotWorldView& view, const Plan& plan) c
                                   plan.jump ? JUMP_SPEED : view.heroVelocity.y};
   const bool heroFlies = plan.jump || !view.heroOnGround;
   const float heroLanding = floorBelow(view, view.heroPosition);
+  // Only what can reach the hero within the forecast is followed: the hero and a replayed shadow
+  // run at most at the hero's speed and jump a row and a half; anything else moves on as it moves.
+  _near.clear();
+  for (std::size_t i = 0; i < _tracks.size(); ++i) {
+    const Track& track = _tracks[i];
+    const float reachX = (2.0f * view.heroRunSpeed + std::abs(track.velocity.x)) * HORIZON +
+                         track.half.x + HERO_HALF.x + NEAR_SLACK;
+    const float reachY = std::abs(track.velocity.y) * HORIZON + track.half.y + HERO_HALF.y +
+                         2.0f * JUMP_RISE + NEAR_SLACK;
+    const engine::Vec2 centre{track.position.x + track.offset.x, track.position.y + track.offset.y};
+    if (wrappedDistance(centre.x - view.heroPosition.x, span) < reachX &&
+        std::abs(centre.y - view.heroPosition.y - HERO_OFFSET.y) < reachY) {
+      // A replayed shadow walks the record forwards from where it is now.
+      _near.push_back({i, track.lag ? firstStepAfter(_now - *track.lag) : 0});
+    }
+  }
   // The boss flies straight at the hero: each step it turns towards where the hero then is.
   _homing.clear();
   for (const Track& track : _tracks) _homing.push_back(track.position);
   for (float t = 0.0f; t < HORIZON; t += STEP) {
     const engine::Vec2 hero = ahead(view.heroPosition, heroVelocity, heroFlies, heroLanding, t);
-    for (std::size_t i = 0; i < _tracks.size(); ++i) {
+    for (NearTrack& near : _near) {
+      const std::size_t i = near.track;
       const Track& track = _tracks[i];
       engine::Vec2 at;
       engine::Vec2 margin = GUESSED_MARGIN;
@@ -222,7 +267,7 @@ float BotDangerForecast::TimeToHit(const BotWorldView& view, const Plan& plan) c
       } else if (track.lag) {
         // Where the hero was then, or, for a moment the hero has yet to reach, where it will be.
         const float behind = t - *track.lag;
-        const std::optional<engine::Vec2> was = heroAt(_now + behind);
+        const std::optional<engine::Vec2> was = heroAt(_now + behind, near.cursor);
         at = was ? *was
                  : ahead(view.heroPosition, heroVelocity, heroFlies, heroLanding,
                          std::max(0.0f, behind));

@@ -55,12 +55,23 @@ class BotDangerForecast {
 
   // The hero's position at `time`, between two recorded frames; none outside the record.
   std::optional<engine::Vec2> heroAt(double time) const;
-  // The lag of a shadow seen at `at`: the last one when it still fits, else the best fit.
+  // The same for times asked in order: `cursor` is moved on to the first step at or after `time`.
+  std::optional<engine::Vec2> heroAt(double time, std::size_t& cursor) const;
+  // The index of the first recorded step at or after `time` (the count when there is none).
+  std::size_t firstStepAfter(double time) const;
+  // The lag of a shadow seen at `at`: the last one when it still fits.
   std::optional<float> matchLag(engine::Vec2 at, std::optional<float> previous) const;
+  // `lag` when the hero was at `at` that long ago.
+  std::optional<float> fits(engine::Vec2 at, float lag) const;
+  // The lag that fits the shadow at `at` best, over the whole record.
+  std::optional<float> searchLag(engine::Vec2 at) const;
   const Track* trackAt(engine::Vec2 at) const;
 
   // The i-th recorded step, oldest first.
-  const Step& step(std::size_t i) const { return _history[(_oldest + i) % _history.size()]; }
+  const Step& step(std::size_t i) const {
+    const std::size_t at = _oldest + i;
+    return _history[at < _history.size() ? at : at - _history.size()];
+  }
 
   double _now = 0.0;
   // A ring of the hero's recorded steps: _count of them from _oldest on, wrapping. It grows
@@ -72,6 +83,12 @@ class BotDangerForecast {
   std::vector<Track> _tracks;
   // Last frame's tracks while this frame's are made; kept to reuse its room.
   std::vector<Track> _previous;
-  // Room for the boss's course while a plan is weighed.
+  // Room for the boss's course while a plan is weighed, and for the tracks within reach.
   mutable std::vector<engine::Vec2> _homing;
+  struct NearTrack {
+    std::size_t track = 0;
+    // Where in the record a replayed shadow is: moved on as the forecast looks further.
+    std::size_t cursor = 0;
+  };
+  mutable std::vector<NearTrack> _near;
 };

@@ -1,5 +1,7 @@
 #include "bot/bot_route_graph.h"
 
+#include <cmath>
+
 namespace {
 
 // Tops closer than this are one row.
@@ -20,6 +22,20 @@ void BotRouteGraph::Build(const BotWorldView& view) {
   _left = view.levelLeft;
   _right = view.levelRight;
   _searchedFrom.reset();
+  // A piece lying on a longer floor of its row (the lowest row's pieces on the ground) is that
+  // floor: standing on one is standing on the other.
+  _alias.resize(_floors.size());
+  for (std::size_t i = 0; i < _floors.size(); ++i) {
+    _alias[i] = i;
+    for (std::size_t j = 0; j < _floors.size(); ++j) {
+      const bool longer =
+          _floors[j].right - _floors[j].left > _floors[_alias[i]].right - _floors[_alias[i]].left;
+      if (std::abs(_floors[j].top - _floors[i].top) < SAME_ROW &&
+          overlaps(_floors[i], _floors[j]) && longer) {
+        _alias[i] = j;
+      }
+    }
+  }
   // The lists keep their room from frame to frame.
   _ways.resize(_floors.size());
   for (auto& ways : _ways) ways.clear();
@@ -45,6 +61,7 @@ std::optional<std::size_t> BotRouteGraph::FloorAt(engine::Vec2 at, float reach) 
     if (floor.top > at.y + SAME_ROW || floor.top < at.y - reach) continue;
     if (!found || floor.top > _floors[*found].top) found = i;
   }
+  if (found) found = _alias[*found];
   return found;
 }
 
@@ -55,6 +72,7 @@ std::optional<std::size_t> BotRouteGraph::landing(float x, float below) const {
     if (x < floor.left || x > floor.right || floor.top > below + SAME_ROW) continue;
     if (!found || floor.top > _floors[*found].top) found = i;
   }
+  if (found) found = _alias[*found];
   return found;
 }
 
@@ -91,12 +109,12 @@ void BotRouteGraph::search(std::size_t from) const {
 
 bool BotRouteGraph::Reaches(std::size_t from, std::size_t to) const {
   if (from >= _floors.size() || to >= _floors.size()) return false;
-  search(from);
-  return _reached[to];
+  search(_alias[from]);
+  return _reached[_alias[to]];
 }
 
 std::optional<BotRouteGraph::Step> BotRouteGraph::FirstStep(std::size_t from,
                                                             std::size_t to) const {
   if (!Reaches(from, to)) return std::nullopt;
-  return _firstSteps[to];
+  return _firstSteps[_alias[to]];
 }

@@ -27,7 +27,8 @@ class BotRouteGraph {
   // Rebuilds the ways from the view's floors.
   void Build(const BotWorldView& view);
   // The floor whose top the feet at `at` are on or hover just above (within `reach`), the
-  // highest below them; none outside every floor.
+  // highest below them; none outside every floor. A piece lying on a longer floor of its row
+  // counts as that floor.
   std::optional<std::size_t> FloorAt(engine::Vec2 at, float reach) const;
   // Whether `to` can be reached from `from`.
   bool Reaches(std::size_t from, std::size_t to) const;
@@ -43,6 +44,8 @@ class BotRouteGraph {
   void search(std::size_t from) const;
 
   std::vector<BotWorldView::Floor> _floors;
+  // The floor each one counts as: itself, or the longer floor of its row that it lies on.
+  std::vector<std::size_t> _alias;
   float _left = 0.0f;
   float _right = 0.0f;
   std::vector<std::vector<Step>> _ways;
