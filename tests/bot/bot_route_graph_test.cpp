@@ -107,4 +107,19 @@ TEST(BotRouteGraphTest, GoesDownOffTheEndThatLeadsThere) {
   EXPECT_FALSE(graph.FirstStep(from, from).has_value()) << "no step to where the hero is";
 }
 
+// The level's lowest row lies on the ground: its pieces are seen as floors of their own at the
+// ground's height. They are the ground, or a coin over one would look out of reach (a fall off a
+// floor above lands on the ground, never on them).
+TEST(BotRouteGraphTest, APieceLyingOnTheGroundIsTheGround) {
+  BotWorldView view = Drawn({"..####....", "##########"});
+  view.floors.push_back({0.0f, 1.0f, 4.0f});
+  BotRouteGraph graph;
+  graph.Build(view);
+  const std::size_t ground = FloorAt(graph, -4.0f, 0);
+  EXPECT_EQ(FloorAt(graph, 2.5f, 0), ground);
+  const std::size_t above = FloorAt(graph, -2.0f, 1);
+  EXPECT_TRUE(graph.Reaches(above, view.floors.size() - 1));
+  EXPECT_TRUE(graph.Reaches(view.floors.size() - 1, above));
+}
+
 }  // namespace
