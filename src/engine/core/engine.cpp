@@ -28,6 +28,9 @@ Engine::~Engine() {
   for (Node* root : roots) DestroyImmediate(*root);
   CollectGarbage();
   _subsystemOrder.clear();
+  // Each subsystem ends while the others can still be looked up (as absent once ended), so one
+  // may let go of another in its destructor.
+  for (auto& entry : _subsystems) entry.second.reset();
   _subsystems.clear();
   currentEngine = _previousCurrent;
   ProcessState::EngineEnded();

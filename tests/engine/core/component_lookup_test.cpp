@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/core/subsystem.h"
 
 namespace {
 
@@ -66,6 +67,32 @@ TEST_F(ComponentLookupTest, ChildLookUpsSkipSwitchedOffBranchesUnlessAsked) {
   shown.SetActive(false);
   EXPECT_EQ(node.GetComponentInChildren<Body>(), nullptr);
   EXPECT_EQ(node.GetComponentInChildren<Body>(true), &a);
+}
+
+}  // namespace
+
+namespace {
+
+// Looks itself up as it ends, as a subsystem letting go of others does.
+class LooksAround : public engine::Subsystem {
+ public:
+  LooksAround(engine::Engine& engine, bool& sawItself) : _engine(engine), _sawItself(sawItself) {}
+  ~LooksAround() override { _sawItself = _engine.GetSubsystem<LooksAround>() != nullptr; }
+
+ private:
+  engine::Engine& _engine;
+  bool& _sawItself;
+};
+
+// An ending engine answers look-ups while its subsystems end: one already ending (or ended) is
+// absent, never a half-destroyed one.
+TEST(SubsystemEndTest, AnEndingSubsystemIsAbsentToLookUps) {
+  bool sawItself = true;
+  {
+    engine::Engine engine;
+    engine.GetOrAddSubsystem<LooksAround>(engine, sawItself);
+  }
+  EXPECT_FALSE(sawItself);
 }
 
 }  // namespace
