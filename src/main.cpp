@@ -30,6 +30,7 @@
 #include "engine/render/render_test_scene.h"
 #include "engine/render/renderer.h"
 #include "services/replay/replay_deck.h"
+#include "ui/menu_navigator.h"
 
 namespace {
 
@@ -355,6 +356,7 @@ int main(int argc, char** argv) {
     }
     replayOptions.watchBanner = WatchBannerLayout();
     ReplayDirector& replays = ReplayDirector::Install(engine, std::move(replayOptions));
+    MenuNavigator::Install(engine);
     AutoplaySession* bot = nullptr;
     if (tape) {
       const ReplayInfo run = tape->info;

@@ -103,6 +103,13 @@ bool GameScene::AnyPopupOpen() const {
   return false;
 }
 
+void GameScene::OnBackKey() {
+  UIBase* settings = _activeSettingsUI.Get();
+  if (settings != nullptr && settings->GetNode().ActiveInHierarchy()) {
+    UIUtils::ClosePopWindow(settings);
+  }
+}
+
 void GameScene::OnPauseUI() {
   openPauseUI();
 }

@@ -74,8 +74,8 @@ class GameScene : public SceneControl, public IGamePlayControl {
   // Opens the pause pop-up without pausing; for a control to call.
   void OnPauseUI();
   // Does not quit: in a run the heads-up display turns the back key into its pause toggle, and a
-  // run's coins are only banked when it ends.
-  void OnBackKey() override {}
+  // run's coins are only banked when it ends. It closes the settings pop-up when that is open.
+  void OnBackKey() override;
 
   bool OnEvent(const IVekEvent& eventData) override;
 

@@ -181,9 +181,7 @@ void ReplayDirector::sendRun(ReplayTape& tape) {
   }
   const bool keep = desktop != nullptr && (desktop->KeepRun() || desktop->RecordRun());
   if (_library && keep) {
-    if (auto file = _library->Keep(tape, error)) {
-      _lastKept = *file;
-    } else {
+    if (!_library->Keep(tape, error)) {
       engine::Log::Warning("The run's replay is not kept: {}", error);
     }
   }

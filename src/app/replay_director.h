@@ -63,8 +63,6 @@ class ReplayDirector : public SingletonComponent<ReplayDirector> {
   const ReplayLibrary* Library() const { return _library ? &*_library : nullptr; }
   // Where the replays of the leaderboard's runs are kept; empty without a library.
   std::filesystem::path BoardFolder() const;
-  // The file the last kept replay went to.
-  const std::filesystem::path& LastKept() const { return _lastKept; }
 
  private:
   ReplayInfo describeRun() const;
@@ -86,6 +84,5 @@ class ReplayDirector : public SingletonComponent<ReplayDirector> {
   bool _goHome = false;
   float _bannerSeconds = 0.0f;
   std::optional<std::string> _problem;
-  std::filesystem::path _lastKept;
   engine::Handle<engine::Node> _banner;
 };

@@ -171,7 +171,9 @@ void SettingsUI::showBindings() {
 }
 
 void SettingsUI::chooseLanguage(LanguageEnum language) {
-  GameConfigs::SetLanguage(language);
+  // A replay being watched changes no setting.
+  if (!PlayerSettings::Frozen()) GameConfigs::SetLanguage(language);
+  language = GameConfigs::Language();
   showSwitch(_EnglishToggle, language != LanguageEnum::CHINESE);
   showSwitch(_ChineseToggle, language == LanguageEnum::CHINESE);
   showBindings();

@@ -170,7 +170,7 @@ void Input::ApplyTouches() {
       case InputEvent::Kind::TOUCH_DOWN:
         if (found == _touches.end()) {
           _touches.push_back({queued.touchId, queued.position, TouchPhase::BEGAN});
-          if (queued.touchId != Touch::MOUSE_TOUCH_ID) _touchInUse = true;
+          if (queued.touchId > Touch::MOUSE_TOUCH_ID) _touchInUse = true;
         } else {
           found->position = queued.position;
         }

@@ -65,7 +65,8 @@ class Input : public Subsystem {
   using Source = InputSource;
   void SetKeyFromSource(Key key, Source source, bool down);
 
-  // A finger touched the screen more recently than a key or a controller button went down.
+  // A finger (a touch id above the mouse's) touched the screen more recently than a key or a
+  // controller button went down.
   bool TouchInUse() const { return _touchInUse; }
   // The window lost the focus since the last frame.
   bool FocusLost() const { return _focusLost; }

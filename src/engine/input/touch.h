@@ -6,8 +6,9 @@ namespace engine {
 
 enum class TouchPhase { BEGAN, MOVED, STATIONARY, ENDED };
 
-// One finger (or the mouse's left button, id MOUSE_TOUCH_ID) on the screen, in reference pixels
-// (top-left origin, y down), as the UI canvas lays out.
+// One finger (ids above MOUSE_TOUCH_ID) or the mouse's left button (MOUSE_TOUCH_ID) on the screen,
+// in reference pixels (top-left origin, y down), as the UI canvas lays out. Ids below it are the
+// game's own presses (a menu pressed by a controller), no finger's.
 struct Touch {
   static constexpr int MOUSE_TOUCH_ID = 0;
   int id = 0;

@@ -140,7 +140,6 @@ void ReplayDeck::Play(ReplayTape tape) {
   _error.reset();
   _tookOver = false;
   _index = 0;
-  _playedFrames = 0;
   _mode = _tape.frames.empty() ? Mode::PLAYED : Mode::LOADED;
 }
 
@@ -178,7 +177,6 @@ std::vector<ReplayFlowAction> ReplayDeck::TakeFlow() {
 }
 
 void ReplayDeck::finishPlayback() {
-  _playedFrames = std::min(_index, _tape.frames.size());
   _mode = Mode::PLAYED;
   _liveBackKey = false;
   engine::Input::Of(_engine).SetTape(nullptr);

@@ -69,9 +69,6 @@ class ReplayDeck : public engine::Subsystem, public engine::InputTape {
   bool PlaybackFinished() const { return _mode == Mode::PLAYED && !_error; }
   // Why the playback stopped early: the game no longer played like the tape.
   const std::optional<std::string>& PlaybackError() const { return _error; }
-  // The tape playing or played last.
-  const ReplayTape& Tape() const { return _tape; }
-  std::size_t PlayedFrames() const { return _mode == Mode::PLAYING ? _index : _playedFrames; }
   // Ends a playback; the live clock, random generator and adverts go back to where they were
   // (the clock advanced by the time the playback took), with no key held.
   void StopPlayback();
@@ -100,7 +97,6 @@ class ReplayDeck : public engine::Subsystem, public engine::InputTape {
   std::vector<ReplayFlowAction> _frameFlow;
   std::function<std::uint64_t()> _probe;
   std::size_t _index = 0;
-  std::size_t _playedFrames = 0;
   bool _flowTaken = false;
   bool _liveBackKey = false;
   bool _tookOver = false;

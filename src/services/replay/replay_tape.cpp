@@ -531,9 +531,3 @@ std::optional<std::string> ReplayTape::RefusalReason() const {
   return fmt::format("it was recorded by Drellin {} and this is Drellin {}", info.gameVersion,
                      engine::APPLICATION_VERSION);
 }
-
-double ReplayTape::Seconds() const {
-  double seconds = 0.0;
-  for (const ReplayFrame& frame : frames) seconds += frame.delta;
-  return seconds;
-}

@@ -98,7 +98,4 @@ struct ReplayTape {
   static std::optional<ReplayTape> Load(const std::filesystem::path& file, std::string& error);
   // Why this build cannot play the tape (another version of the game), or nothing.
   std::optional<std::string> RefusalReason() const;
-
-  // Seconds the frames last when played.
-  double Seconds() const;
 };

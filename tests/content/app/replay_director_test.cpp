@@ -109,6 +109,18 @@ TEST_F(ReplayDirectorTest, AWatchedRunMovesAsItWasPlayedAndLeavesTheAccountAlone
   EXPECT_EQ(director->Library()->List().size(), 1u);
 }
 
+TEST_F(ReplayDirectorTest, TheRecordersPreviewPlaysTheRunJustPlayed) {
+  const std::vector<std::string> played = PlayARun();
+  // As the result screen's playback button asks for it.
+  ReplayService::Instance()->StopRecord();
+  ReplayService::Instance()->Preview();
+  EXPECT_TRUE(director->Watching());
+  std::vector<std::string> watched = Play(static_cast<int>(played.size()) + 2);
+  watched.resize(played.size());
+  EXPECT_EQ(watched, played);
+  EXPECT_FALSE(director->Watching());
+}
+
 TEST_F(ReplayDirectorTest, TheBackKeyStopsWatchingAndLiveKeysNeverReachTheReplay) {
   PlayARun();
   std::optional<ReplayTape> tape = director->FinishRun();

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "actors/game_pad.h"
 #include "actors/hero_actor.h"
@@ -18,6 +20,7 @@
 #include "play/game_counter.h"
 #include "services/settings/play_rules.h"
 #include "ui/game_play_ui.h"
+#include "ui/menu_navigator.h"
 #include "ui/pause_game_ui.h"
 #include "ui/settings_ui.h"
 #include "ui/toggle_button.h"
@@ -159,6 +162,39 @@ TEST_F(GameSceneScreensTest, ThePadShowsOnlyWhileTouchIsUsed) {
   input.TouchUp(engine::Touch::MOUSE_TOUCH_ID);
   Frames(2);
   EXPECT_TRUE(visibility->PadShown());
+}
+
+TEST_F(GameSceneScreensTest, TheMenuKeysWorkThePausePanelButNeverARunThatPlays) {
+  MenuNavigator& navigator = MenuNavigator::Install(*engine);
+  engine::Input& input = engine::Input::Of(*engine);
+  const auto press = [&](engine::Key key) {
+    input.SetKeyFromSource(key, engine::Input::Source::CONTROLLER, true);
+    Frames(1);
+    input.SetKeyFromSource(key, engine::Input::Source::CONTROLLER, false);
+    Frames(1);
+  };
+  press(engine::Key::MENU_DOWN);
+  EXPECT_EQ(navigator.Focus(), nullptr);
+  EXPECT_TRUE(navigator.Targets().empty()) << "the run plays: the keys are the hero's";
+
+  hud->_PlayToggle->SetIsOn(false);
+  Seconds(0.4);
+  const std::vector<engine::Selectable*> targets = navigator.Targets();
+  EXPECT_NE(std::find(targets.begin(), targets.end(), hud->_SettingsButton.Get()), targets.end());
+  EXPECT_NE(std::find(targets.begin(), targets.end(), hud->_GoHomeButton.Get()), targets.end());
+  for (int step = 0; step < 8 && navigator.Focus() != hud->_SettingsButton.Get(); ++step) {
+    press(engine::Key::MENU_DOWN);
+  }
+  ASSERT_EQ(navigator.Focus(), hud->_SettingsButton.Get());
+  press(engine::Key::MENU_OK);
+  Seconds(0.4);
+  ASSERT_NE(scene->ActiveSettingsUI(), nullptr);
+  EXPECT_TRUE(scene->ActiveSettingsUI()->GetNode().ActiveInHierarchy());
+  // Back closes the settings, and the panel is the menu again.
+  press(engine::Key::ESCAPE);
+  Seconds(0.4);
+  EXPECT_FALSE(scene->ActiveSettingsUI()->GetNode().ActiveInHierarchy());
+  EXPECT_FALSE(hud->_PlayToggle->IsOn());
 }
 
 TEST_F(GameSceneScreensTest, ThePausePopUpResumesTheRunOnceItHasHidden) {
