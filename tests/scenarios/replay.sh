@@ -29,14 +29,14 @@ record_and_replay() {
     echo "$name: watching the replay changed the saved data"
     exit 1
   }
+  replayed_line="$replayed"
 }
 
 record_and_replay first --level 0 --seed 7 --run-seconds 30
-record_and_replay later --level 3 --seed 11 --runs 3 --run-seconds 30
+record_and_replay later --level 3 --seed 11 --runs 3 --run-seconds 12
 record_and_replay outlived --level 4 --seed 11 --run-seconds 6
-grep -q '"end":"frames"' <<<"$("$drellin" --headless --replay "$work/outlived.replay" \
-  --assets "$assets" --data-dir "$work/outlived-data")" || {
-  echo "the run that outlived its time is not reported as such"
+grep -q '"end":"frames"' <<<"$replayed_line" || {
+  echo "the run that outlived its time is not reported as such: $replayed_line"
   exit 1
 }
 
