@@ -29,15 +29,15 @@ record_and_replay() {
     echo "$name: watching the replay changed the saved data"
     exit 1
   }
+  replayed_line="$replayed"
 }
 
 # The first run ends dead (seed 5 on stage 5): a run left from the pause panel is not kept.
 record_and_replay first --level 5 --seed 5 --run-seconds 30
-record_and_replay later --level 3 --seed 11 --runs 3 --run-seconds 30
+record_and_replay later --level 3 --seed 11 --runs 3 --run-seconds 12
 record_and_replay outlived --level 4 --seed 11 --run-seconds 6
-grep -q '"end":"time"' <<<"$("$drellin" --headless --replay "$work/outlived.replay" \
-  --assets "$assets" --data-dir "$work/outlived-data")" || {
-  echo "the run that outlived its time is not reported as such"
+grep -q '"end":"time"' <<<"$replayed_line" || {
+  echo "the run that outlived its time is not reported as such: $replayed_line"
   exit 1
 }
 

@@ -27,12 +27,6 @@ ReplayDeck& ReplayDeck::Of(engine::Engine& engine) {
 
 ReplayDeck::ReplayDeck(engine::Engine& engine) : _engine(engine), _frameStart(noteState()) {}
 
-ReplayDeck::~ReplayDeck() {
-  if (_mode == Mode::RECORDING || _mode == Mode::PLAYING) {
-    if (engine::Input* input = _engine.GetSubsystem<engine::Input>()) input->SetTape(nullptr);
-  }
-}
-
 ReplayStart ReplayDeck::noteState() const {
   ReplayStart state;
   state.clock = _engine.Clock();

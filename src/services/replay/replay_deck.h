@@ -33,8 +33,9 @@ class ReplayDeck : public engine::Subsystem, public engine::InputTape {
   // The engine's deck, made on first use; it must exist a frame before a run is recorded.
   static ReplayDeck& Of(engine::Engine& engine);
 
+  // It is the engine's input's tape while it records or plays: it goes with the engine, never
+  // before it.
   explicit ReplayDeck(engine::Engine& engine);
-  ~ReplayDeck() override;
   ReplayDeck(const ReplayDeck&) = delete;
   ReplayDeck& operator=(const ReplayDeck&) = delete;
 

@@ -12,6 +12,7 @@
 #include "actors/hero_actor.h"
 #include "app/app_fixture.h"
 #include "app/game_app_commands.h"
+#include "app/game_scene.h"
 #include "bus/vek_control_center.h"
 #include "content/game_scene_builder.h"
 #include "data/game_data.h"
@@ -23,6 +24,8 @@
 #include "services/replay/replay_service.h"
 #include "services/settings/play_rules.h"
 #include "services/settings/player_settings.h"
+#include "ui/game_play_ui.h"
+#include "ui/toggle_button.h"
 #include "ui/ui_events.h"
 
 namespace {
@@ -177,6 +180,25 @@ TEST_F(ReplayDirectorTest, AReplayPlaysByTheRulesItWasRecordedWithAndKeepsNoSett
   VekControlCenter::Instance().ExecuteCommand(GameAppCommands::COMMAND_PLAY_GAME);
   Play(2);
   EXPECT_FALSE(PlayRules::Current().forgivingJumps);
+}
+
+TEST_F(ReplayDirectorTest, TheRecordButtonWorksOnTheDesktopAndKeepsItsRunForGood) {
+  app->SelectLevel = 0;
+  VekControlCenter::Instance().ExecuteCommand(GameAppCommands::COMMAND_PLAY_GAME);
+  Play(20);
+  auto* scene = dynamic_cast<GameScene*>(app->ActiveScene());
+  ASSERT_NE(scene, nullptr);
+  auto* hud = dynamic_cast<GamePlayUI*>(scene->_activeGamePlayUI.Get());
+  ASSERT_NE(hud, nullptr);
+  ASSERT_TRUE(hud->_RecordToggle->Interactable()) << "the desktop's recorder records";
+  hud->_RecordToggle->SetIsOn(true);
+  EXPECT_EQ(hud->Recording(), GamePlayUI::RECORDING_STATE::BEGIN);
+  Play(10);
+  director->FinishRun();
+  const std::vector<KeptReplay> kept = director->Library()->List();
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_TRUE(kept.front().info.recordRun);
+  EXPECT_TRUE(kept.front().file.filename().string().starts_with(ReplayLibrary::RECORD_PREFIX));
 }
 
 TEST_F(ReplayDirectorTest, AReplayOfAnotherVersionIsRefusedAndNothingChanges) {
