@@ -16,6 +16,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/frame_stats.h"
+#include "engine/render/gpu_probe.h"
 #include "engine/render/reference_canvas.h"
 #include "engine/render/screen_painter.h"
 #include "engine/render/screenshot_name.h"
@@ -30,33 +31,6 @@ namespace {
 
 constexpr Vec2 REFERENCE_SIZE{REFERENCE_WIDTH, REFERENCE_HEIGHT};
 
-// Without a device node of a graphics card, Mesa's only GL is a software rasteriser: choosing
-// SDL's software renderer then never loads GL (and LLVM) at all.
-bool HasGpuDevice() {
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
-    const std::string name = entry.path().filename().string();
-    if (name.starts_with("renderD") || name.starts_with("card")) return true;
-  }
-  return false;
-}
-
-// A GL renderer whose driver draws on the CPU (Mesa's llvmpipe or softpipe, as under Xvfb).
-bool RasterisesInSoftware(SDL_Renderer& renderer) {
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(&renderer, &info) != 0) return false;
-  if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) return true;
-  if (info.name == nullptr || !std::string_view(info.name).starts_with("opengl")) return false;
-  constexpr unsigned GL_RENDERER_NAME = 0x1F01;
-  using GetString = const unsigned char* (*)(unsigned);
-  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-  const unsigned char* name = getString != nullptr ? getString(GL_RENDERER_NAME) : nullptr;
-  if (name == nullptr) return false;
-  const std::string_view driver(reinterpret_cast<const char*>(name));
-  return driver.find("llvmpipe") != std::string_view::npos ||
-         driver.find("softpipe") != std::string_view::npos ||
-         driver.find("Software Rasterizer") != std::string_view::npos;
-}
 // The live figures are rewritten this often, so they can be read.
 constexpr int STATS_REFRESH_FRAMES = 30;
 constexpr float STATS_FONT_SIZE = 18.0f;
