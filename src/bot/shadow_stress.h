@@ -19,9 +19,6 @@ class ShadowStress : public engine::Component {
   // Adds the stress on a node that survives scene changes; call before the first frame.
   static ShadowStress& Install(engine::Engine& engine, std::int32_t shadows);
 
-  // Shadows released so far (all of them once the hero has stood alive).
-  std::int32_t Released() const { return _released; }
-
   void Update() override;
 
  private:

@@ -22,7 +22,3 @@ void StageLinks::Set(StageLinks newLinks) {
 const StageLinks& StageLinks::Current() {
   return links();
 }
-
-void StageLinks::Reset() {
-  links() = StageLinks{};
-}

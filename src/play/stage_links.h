@@ -12,6 +12,4 @@ struct StageLinks {
 
   static void Set(StageLinks links);
   static const StageLinks& Current();
-  // Back to no links at all.
-  static void Reset();
 };

@@ -35,8 +35,6 @@ class Collider2D : public Component {
   // Which colliders this one meets: two colliders meet only when each one's mask has a bit of the
   // other's category. By default a collider is in category 1 and meets every category. Takes
   // effect before the next step; not during one.
-  std::uint16_t CollisionCategory() const { return _category; }
-  std::uint16_t CollisionMask() const { return _mask; }
   void SetCollisionFilter(std::uint16_t category, std::uint16_t mask);
 
   // Centre of the shape relative to the node, before the node's scale.

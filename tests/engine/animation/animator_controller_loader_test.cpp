@@ -112,6 +112,11 @@ TEST(AnimatorControllerLoaderTest, SharedCopiesKeepNoFailureAndEndWithTheEngine)
       (std::filesystem::temp_directory_path() / "drellin-controllers-XXXXXX").string();
   ASSERT_NE(mkdtemp(pattern.data()), nullptr);
   const std::filesystem::path folder = pattern;
+  // Gone however the test ends, a failed assertion included.
+  struct RemovedAtEnd {
+    std::filesystem::path path;
+    ~RemovedAtEnd() { std::filesystem::remove_all(path); }
+  } removed{folder};
   const std::filesystem::path door = folder / "door.json";
   engine::LogCapture log;
   EXPECT_EQ(AnimatorControllerLoader::Shared(door), nullptr);
@@ -126,7 +131,6 @@ TEST(AnimatorControllerLoaderTest, SharedCopiesKeepNoFailureAndEndWithTheEngine)
     EXPECT_EQ(AnimatorControllerLoader::Shared(door), first) << "one copy while the engine runs";
   }
   EXPECT_NE(AnimatorControllerLoader::Shared(door), first) << "read again after the engine";
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
