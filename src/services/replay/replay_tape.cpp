@@ -4,11 +4,14 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <utility>
 
 #include "engine/core/version.h"
 #include "engine/prefs/atomic_file_writer.h"
@@ -19,6 +22,28 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 using namespace replay_text;
+
+// A whole number of the type's range. The JSON reader's own conversion of a fraction or an
+// out-of-range value to an integer type is undefined, and a damaged file holds both.
+template <typename T>
+T whole(const Json& value) {
+  if (value.is_number_unsigned()) {
+    const auto number = value.get<std::uint64_t>();
+    if (std::in_range<T>(number)) return static_cast<T>(number);
+  } else if (value.is_number_integer()) {
+    const auto number = value.get<std::int64_t>();
+    if (std::in_range<T>(number)) return static_cast<T>(number);
+  }
+  throw std::invalid_argument("a number out of range");
+}
+
+float single(const Json& value) {
+  const double number = value.is_number() ? value.get<double>() : HUGE_VAL;
+  if (!(std::fabs(number) <= std::numeric_limits<float>::max())) {
+    throw std::invalid_argument("a number out of range");
+  }
+  return static_cast<float>(number);
+}
 
 Json touchesJson(const std::vector<engine::Touch>& touches) {
   Json list = Json::array();
@@ -49,7 +74,7 @@ engine::Input::State inputFromJson(const Json& json) {
   for (const Json& entry : json.at("held")) {
     const auto key = keyNamed(entry.at(0).get<std::string>());
     if (!key) throw std::invalid_argument("unknown key");
-    state.heldBy[static_cast<std::size_t>(*key)] = entry.at(1).get<std::uint8_t>();
+    state.heldBy[static_cast<std::size_t>(*key)] = whole<std::uint8_t>(entry.at(1));
   }
   for (const Json& entry : json.at("down")) {
     const auto key = keyNamed(entry.get<std::string>());
@@ -57,12 +82,12 @@ engine::Input::State inputFromJson(const Json& json) {
     state.downForFixedStep[static_cast<std::size_t>(*key)] = true;
   }
   for (const Json& entry : json.at("touches")) {
-    const int phase = entry.at(3).get<int>();
+    const int phase = whole<int>(entry.at(3));
     if (phase < 0 || phase > static_cast<int>(engine::TouchPhase::ENDED)) {
       throw std::invalid_argument("unknown touch phase");
     }
-    state.touches.push_back({entry.at(0).get<int>(),
-                             {entry.at(1).get<float>(), entry.at(2).get<float>()},
+    state.touches.push_back({whole<int>(entry.at(0)),
+                             {single(entry.at(1)), single(entry.at(2))},
                              static_cast<engine::TouchPhase>(phase)});
   }
   for (const Json& entry : json.at("carried")) {
@@ -109,7 +134,7 @@ ReplayStart startFromJson(const Json& json) {
   start.clock.realtime = exactFromJson(clock.at(3));
   start.clock.deltaTime = exactFromJson(clock.at(4));
   start.clock.unscaledDeltaTime = exactFromJson(clock.at(5));
-  start.clock.frameCount = clock.at(6).get<std::int64_t>();
+  start.clock.frameCount = whole<std::int64_t>(clock.at(6));
   const Json& steps = json.at("steps");
   start.timeScale = exactFromJson(steps.at(0));
   start.fixedDeltaTime = exactFromJson(steps.at(1));
@@ -117,8 +142,8 @@ ReplayStart startFromJson(const Json& json) {
   if (!(start.fixedDeltaTime > 0.0) || !(start.maximumDeltaTime > 0.0) || start.timeScale < 0.0) {
     throw std::invalid_argument("unusable time steps");
   }
-  start.seed = json.at("random").at(0).get<std::uint32_t>();
-  start.draws = json.at("random").at(1).get<std::uint64_t>();
+  start.seed = whole<std::uint32_t>(json.at("random").at(0));
+  start.draws = whole<std::uint64_t>(json.at("random").at(1));
   start.input = inputFromJson(json.at("input"));
   const Json& ads = json.at("ads");
   start.ads.enabled = ads.at(0).get<bool>();
@@ -131,7 +156,7 @@ ReplayStart startFromJson(const Json& json) {
   start.ads.showing = ads.at(7).get<bool>();
   start.ads.shownAt = exactFromJson(ads.at(8));
   start.ads.now = exactFromJson(ads.at(9));
-  start.advertCounter = json.at("advert_counter").get<std::int32_t>();
+  start.advertCounter = whole<std::int32_t>(json.at("advert_counter"));
   return start;
 }
 
@@ -164,23 +189,28 @@ ReplayInfo infoFromJson(const Json& json) {
   if (info.driver != "bot" && info.driver != "player") {
     throw std::invalid_argument("unknown player");
   }
-  info.level = json.at("level").get<std::int32_t>();
-  info.hero = json.at("hero").get<std::int32_t>();
-  info.heroes = json.at("heroes").get<std::vector<std::int32_t>>();
-  info.money = json.at("money").get<std::int64_t>();
-  info.bestScore = json.at("best_score").get<std::int32_t>();
-  info.levelBestScore = json.at("level_best_score").get<std::int32_t>();
-  info.rules = json.at("rules").get<std::map<std::string, std::int32_t>>();
+  info.level = whole<std::int32_t>(json.at("level"));
+  info.hero = whole<std::int32_t>(json.at("hero"));
+  if (!json.at("heroes").is_array() || !json.at("rules").is_object()) {
+    throw std::invalid_argument("heroes or rules of the wrong kind");
+  }
+  for (const Json& hero : json.at("heroes")) info.heroes.push_back(whole<std::int32_t>(hero));
+  info.money = whole<std::int64_t>(json.at("money"));
+  info.bestScore = whole<std::int32_t>(json.at("best_score"));
+  info.levelBestScore = whole<std::int32_t>(json.at("level_best_score"));
+  for (const auto& [rule, value] : json.at("rules").items()) {
+    info.rules[rule] = whole<std::int32_t>(value);
+  }
   info.date = json.at("date").get<std::string>();
-  info.time = json.at("time").get<std::int64_t>();
-  info.score = json.at("score").get<std::int32_t>();
+  info.time = whole<std::int64_t>(json.at("time"));
+  info.score = whole<std::int32_t>(json.at("score"));
   info.newRecord = json.at("new_record").get<bool>();
   info.recordRun = json.at("record_run").get<bool>();
   if (info.driver == "bot") {
     const Json& bot = json.at("bot");
-    info.botRun = bot.at("run").get<std::int32_t>();
-    info.botSeed = bot.at("seed").get<std::uint32_t>();
-    info.botRunSeconds = bot.at("run_seconds").get<float>();
+    info.botRun = whole<std::int32_t>(bot.at("run"));
+    info.botSeed = whole<std::uint32_t>(bot.at("seed"));
+    info.botRunSeconds = single(bot.at("run_seconds"));
   }
   return info;
 }
@@ -274,6 +304,10 @@ std::optional<ReplayTape> ReplayTape::FromText(std::string_view text, std::strin
     error = "it is damaged (its checksum does not match)";
     return std::nullopt;
   }
+  if (count > MAX_FRAMES) {
+    error = fmt::format("its end line claims {} frames, more than a run records", count);
+    return std::nullopt;
+  }
   ReplayTape tape;
   auto info = infoFromLine(lines[1], error);
   if (!info) return std::nullopt;
@@ -288,7 +322,8 @@ std::optional<ReplayTape> ReplayTape::FromText(std::string_view text, std::strin
     const std::string_view line = lines[index];
     if (line.starts_with('=')) {
       const auto repeats = readNumber<std::size_t>(line.substr(1));
-      if (!repeats || tape.frames.empty() || *repeats > count) {
+      if (!repeats || tape.frames.empty() || tape.frames.size() > count ||
+          *repeats > count - tape.frames.size()) {
         error = fmt::format("line {} is unreadable", index + 1);
         return std::nullopt;
       }

@@ -82,6 +82,9 @@ struct ReplayInfo {
 struct ReplayTape {
   static constexpr std::string_view HEADER = "drellin-replay";
   static constexpr int FORMAT = 1;
+  // Ten hours at 120 frames a second: a claim beyond it is a damaged file, not a run to hold
+  // in memory.
+  static constexpr std::size_t MAX_FRAMES = 4'320'000;
 
   ReplayInfo info;
   ReplayStart start;

@@ -129,22 +129,55 @@ TEST(ReplayTapeTest, DamagedCutOrForeignTextIsRefusedWithTheReason) {
   }
 }
 
-TEST(ReplayTapeTest, AnUnreadableLineWithAGoodChecksumIsStillRefused) {
-  const std::string good = sampleTape().ToText();
-  // Rebuild the end line over a body with a line no frame reads as.
-  std::string body = good.substr(0, good.rfind("end "));
-  body.insert(body.find("\n=40"), " ?what");
+// The body with an end line whose checksum matches it, claiming `frames` frames.
+std::string sealed(const std::string& body, std::size_t frames) {
   std::uint64_t hash = 14695981039346656037ull;
   for (unsigned char c : body) {
     hash ^= c;
     hash *= 1099511628211ull;
   }
   char end[64];
-  std::snprintf(end, sizeof end, "end %zu %016llx\n", sampleTape().frames.size(),
+  std::snprintf(end, sizeof end, "end %zu %016llx\n", frames,
                 static_cast<unsigned long long>(hash));
-  std::string error;
-  EXPECT_FALSE(ReplayTape::FromText(body + end, error));
-  EXPECT_NE(error.find("unreadable"), std::string::npos) << error;
+  return body + end;
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+TEST(ReplayTapeTest, ABadBodyWithAGoodChecksumIsStillRefused) {
+  const std::string good = sampleTape().ToText();
+  const std::string body = good.substr(0, good.rfind("end "));
+  const std::size_t frames = sampleTape().frames.size();
+  std::string oddLine = body;
+  oddLine.insert(oddLine.find("\n=40"), " ?what");
+  // Quiet runs that together hold more frames than the end line claims: each alone fits.
+  std::string overRun = body;
+  overRun.insert(overRun.find("\n=40") + 4, "\n=40");
+  const struct {
+    const char* name;
+    std::string text;
+    const char* reason;
+  } cases[] = {
+      {"a line no frame reads as", sealed(oddLine, frames), "line 4 is unreadable"},
+      {"quiet runs past the count", sealed(overRun, frames), "unreadable"},
+      {"a level no whole number holds",
+       sealed(replaced(body, "\"level\":3", "\"level\":1e300"), frames),
+       "description is unreadable"},
+      {"a fraction of a seed",
+       sealed(replaced(body, "\"random\":[7", "\"random\":[3.5e38"), frames),
+       "start is unreadable"},
+      // Read as claimed, this would ask for terabytes of frames.
+      {"a count beyond any run", sealed(body + "=999999999999\n", 1000000000000), "claims"},
+  };
+  for (const auto& failure : cases) {
+    std::string error;
+    EXPECT_FALSE(ReplayTape::FromText(failure.text, error)) << failure.name;
+    EXPECT_NE(error.find(failure.reason), std::string::npos) << failure.name << ": " << error;
+  }
 }
 
 TEST(ReplayTapeTest, ATapeOfAnotherVersionOfTheGameIsRefusedToPlay) {
