@@ -9,6 +9,7 @@
 #include "boss_art.h"
 #include "hero_art.h"
 #include "hero_clips.h"
+#include "logo_art.h"
 #include "pickup_art.h"
 #include "rim.h"
 #include "shapes.h"
@@ -199,9 +200,11 @@ bool GenerateArt(const std::filesystem::path& root, const std::filesystem::path&
   AddPickupArt(pickups);
   SpriteSheet boss("boss", 1024);
   AddBossArt(boss, spriteKeys);
+  SpriteSheet logo("logo", 1024);
+  AddLogoArt(logo);
   // Packed and squeezed side by side: the heroes' sheet takes the longest.
   std::vector<std::future<std::string>> writes;
-  for (const SpriteSheet* sheet : {&ui, &world, &stage, &heroes, &pickups, &boss}) {
+  for (const SpriteSheet* sheet : {&ui, &world, &stage, &heroes, &pickups, &boss, &logo}) {
     writes.push_back(std::async(std::launch::async, [sheet, &folder] {
       std::string fault;
       sheet->Write(folder, fault);

@@ -9,6 +9,7 @@
 #include "app/home_scene.h"
 #include "content/draw_order.h"
 #include "content/hero_catalogue.h"
+#include "content/home_scenery.h"
 #include "content/leaderboard_layout.h"
 #include "content/offered_stages.h"
 #include "content/quit_confirm_layout.h"
@@ -18,7 +19,6 @@
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
 #include "engine/core/node.h"
-#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -41,27 +41,34 @@ namespace {
 
 using W = ScreenWidgets;
 
-constexpr engine::Color BACKGROUND_COLOR{0.22f, 0.34f, 0.52f, 1.0f};
-constexpr engine::Color MENU_PANEL_COLOR{1.0f, 1.0f, 1.0f, 0.92f};
+constexpr engine::Color MENU_PANEL_COLOR{1.0f, 1.0f, 1.0f, 0.94f};
+// The band under the subtitle, dark enough for the light text on any sky.
+constexpr engine::Color RIBBON_COLOR{0.08f, 0.06f, 0.18f, 0.62f};
+constexpr const char* LOGO_SPRITE = "title_logo";
+// The logo's picture is 840 x 250.
+constexpr engine::Vec2 LOGO_SIZE{588.0f, 175.0f};
 constexpr engine::Color SOUND_ON_MARK{0.35f, 0.85f, 0.40f, 1.0f};
 constexpr engine::Color HARD_STAGE_COLOR{1.0f, 0.80f, 0.75f, 1.0f};
 
 void buildHomeScreen(engine::Node& root, HomeScene& scene) {
   root.AddComponent<engine::Canvas>(DrawOrder::HOME_SCREEN);
   HomeUI& screen = root.AddComponent<HomeUI>();
-  W::Stretched(root, "Background").AddComponent<engine::UIImage>("", BACKGROUND_COLOR);
-  W::LocalizedLabel(W::Widget(root, "Title", {0.5f, 0.0f}, {800.0f, 110.0f}, {0.0f, 110.0f}),
-                    "home.title", 84, W::INK);
-  W::LocalizedLabel(W::Widget(root, "Subtitle", {0.5f, 0.0f}, {800.0f, 40.0f}, {0.0f, 180.0f}),
-                    "home.subtitle", 28, W::INK);
+  // The stage's scenery shows around the menu: the title is the drawn logo.
+  engine::Node& logo =
+      W::Widget(root, "Logo", {0.5f, 0.0f}, LOGO_SIZE, {0.0f, 12.0f}, {0.5f, 0.0f});
+  logo.AddComponent<engine::UIImage>(LOGO_SPRITE).SetRaycastTarget(false);
+  engine::Node& subtitle =
+      W::Widget(root, "Subtitle", {0.5f, 0.0f}, {620.0f, 44.0f}, {0.0f, 200.0f}, {0.5f, 0.0f});
+  W::Mark(subtitle, RIBBON_COLOR);
+  W::LocalizedLabel(W::Stretched(subtitle, "Caption"), "home.subtitle", 26, W::INK);
 
-  engine::Node& menu = W::Widget(root, "Menu", {0.5f, 0.5f}, {420.0f, 300.0f}, {0.0f, 110.0f});
+  engine::Node& menu = W::Widget(root, "Menu", {0.5f, 0.5f}, {400.0f, 286.0f}, {0.0f, 80.0f});
   W::Panel(menu, MENU_PANEL_COLOR);
-  W::TextButton(W::Widget(menu, "PlayButton", {0.5f, 0.0f}, {340.0f, 90.0f}, {0.0f, 70.0f}),
+  W::TextButton(W::Widget(menu, "PlayButton", {0.5f, 0.0f}, {330.0f, 90.0f}, {0.0f, 68.0f}),
                 "home.play", 40);
-  W::TextButton(W::Widget(menu, "ShopButton", {0.5f, 0.0f}, {340.0f, 70.0f}, {0.0f, 160.0f}),
+  W::TextButton(W::Widget(menu, "ShopButton", {0.5f, 0.0f}, {330.0f, 68.0f}, {0.0f, 156.0f}),
                 "home.heroes");
-  W::TextButton(W::Widget(menu, "RankingButton", {0.5f, 0.0f}, {340.0f, 70.0f}, {0.0f, 240.0f}),
+  W::TextButton(W::Widget(menu, "RankingButton", {0.5f, 0.0f}, {330.0f, 68.0f}, {0.0f, 232.0f}),
                 "home.records");
 
   // The sound switch: the button's look follows its value, and a mark lights while it is on.
@@ -86,7 +93,8 @@ void buildHomeScreen(engine::Node& root, HomeScene& scene) {
   W::TextButton(W::Widget(root, "GameCenterButton", {0.0f, 0.0f}, {170.0f, 64.0f}, {30.0f, 30.0f},
                           {0.0f, 0.0f}),
                 "home.leaderboards", 24);
-  W::TextButton(W::Widget(root, "SettingsButton", {1.0f, 0.0f}, {170.0f, 64.0f}, {-200.0f, 30.0f},
+  // Under the sound switch, clear of the logo.
+  W::TextButton(W::Widget(root, "SettingsButton", {1.0f, 0.0f}, {170.0f, 64.0f}, {-30.0f, 106.0f},
                           {1.0f, 0.0f}),
                 "settings.title", 24);
   W::TextButton(W::Widget(root, "MessageCenterButton", {1.0f, 1.0f}, {170.0f, 64.0f},
@@ -292,9 +300,7 @@ void buildShop(engine::Node& root, HomeScene& scene) {
 
 void buildHomeScene(engine::Engine& engine) {
   HeroCatalogue::Create(engine);
-  engine.CreateNode("MainCamera")
-      .AddComponent<engine::Camera>()
-      .SetBackgroundColor(BACKGROUND_COLOR);
+  HomeScenery::Build(engine);
   HomeScene& scene = engine.CreateNode("HomeScene").AddComponent<HomeScene>();
   scene._PlayBGMOnLoad = true;
   scene._BGMList = {MusicEnum::BGM_HOME_01};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "sprite_sheet.h"
+
+namespace assetgen {
+
+// The title logo of the home screen, "title_logo": the game's name in bold slanted gold letters
+// with a dark outline, the violet shadow that follows them a step behind, and a few sparkles.
+void AddLogoArt(SpriteSheet& sheet);
+
+}  // namespace assetgen
