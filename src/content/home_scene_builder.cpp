@@ -62,13 +62,15 @@ void buildHomeScreen(engine::Node& root, HomeScene& scene) {
   W::Mark(subtitle, RIBBON_COLOR);
   W::LocalizedLabel(W::Stretched(subtitle, "Caption"), "home.subtitle", 26, W::INK);
 
-  engine::Node& menu = W::Widget(root, "Menu", {0.5f, 0.5f}, {400.0f, 286.0f}, {0.0f, 80.0f});
+  // The menu ends above the banner's strip (the bottom 100 reference pixels), which the records
+  // and the shop show over it.
+  engine::Node& menu = W::Widget(root, "Menu", {0.5f, 0.5f}, {400.0f, 270.0f}, {0.0f, 70.0f});
   W::Panel(menu, MENU_PANEL_COLOR);
-  W::TextButton(W::Widget(menu, "PlayButton", {0.5f, 0.0f}, {330.0f, 90.0f}, {0.0f, 68.0f}),
+  W::TextButton(W::Widget(menu, "PlayButton", {0.5f, 0.0f}, {330.0f, 84.0f}, {0.0f, 62.0f}),
                 "home.play", 40);
-  W::TextButton(W::Widget(menu, "ShopButton", {0.5f, 0.0f}, {330.0f, 68.0f}, {0.0f, 156.0f}),
+  W::TextButton(W::Widget(menu, "ShopButton", {0.5f, 0.0f}, {330.0f, 66.0f}, {0.0f, 145.0f}),
                 "home.heroes");
-  W::TextButton(W::Widget(menu, "RankingButton", {0.5f, 0.0f}, {330.0f, 68.0f}, {0.0f, 232.0f}),
+  W::TextButton(W::Widget(menu, "RankingButton", {0.5f, 0.0f}, {330.0f, 66.0f}, {0.0f, 218.0f}),
                 "home.records");
 
   // The sound switch: the button's look follows its value, and a mark lights while it is on.
@@ -169,8 +171,15 @@ void buildStageSelect(engine::Node& root, HomeScene& scene) {
   scene._gameModeUI = &screen;
 }
 
+// The records and the shop show the banner advert while open: their windows end above its strip
+// (the bottom 100 reference pixels).
+constexpr engine::Vec2 RANKING_WINDOW_SIZE{600.0f, 440.0f};
+constexpr engine::Vec2 RANKING_WINDOW_OFFSET{0.0f, -45.0f};
+constexpr engine::Vec2 SHOP_WINDOW_SIZE{1060.0f, 510.0f};
+constexpr engine::Vec2 SHOP_WINDOW_OFFSET{0.0f, -50.0f};
+
 void rankingRow(engine::Node& window, const char* name, int row, const char* captionKey) {
-  const float y = 120.0f + row * 56.0f;
+  const float y = 106.0f + row * 52.0f;
   W::LocalizedLabel(
       W::Widget(window, "Caption", {0.0f, 0.0f}, {300.0f, 44.0f}, {60.0f, y}, {0.0f, 0.5f}),
       captionKey, 28)
@@ -182,7 +191,8 @@ void rankingRow(engine::Node& window, const char* name, int row, const char* cap
 
 void buildRanking(engine::Node& root, HomeScene& scene) {
   RankingUI& screen = root.AddComponent<RankingUI>();
-  engine::Node& window = W::PopupWindow(root, DrawOrder::HOME_POPUP, {600.0f, 480.0f});
+  engine::Node& window =
+      W::PopupWindow(root, DrawOrder::HOME_POPUP, RANKING_WINDOW_SIZE, RANKING_WINDOW_OFFSET);
   screen._Animator = window.GetComponent<engine::Animator>();
   W::LocalizedLabel(W::Widget(window, "Title", {0.5f, 0.0f}, {500.0f, 60.0f}, {0.0f, 50.0f}),
                     "ranking.title", 40);
@@ -191,7 +201,7 @@ void buildRanking(engine::Node& root, HomeScene& scene) {
   rankingRow(window, "BossText", 2, "ranking.bosses");
   rankingRow(window, "ShadowText", 3, "ranking.shadows");
   rankingRow(window, "KilledText", 4, "ranking.killed");
-  W::TextButton(W::Widget(window, "CloseButton", {0.5f, 1.0f}, {220.0f, 64.0f}, {0.0f, -50.0f}),
+  W::TextButton(W::Widget(window, "CloseButton", {0.5f, 1.0f}, {220.0f, 64.0f}, {0.0f, -48.0f}),
                 "common.close");
   screen.StaticBindUIComponents();
   root.SetActive(false);
@@ -199,9 +209,11 @@ void buildRanking(engine::Node& root, HomeScene& scene) {
 }
 
 constexpr int SHOP_HEROES = 5;
-constexpr engine::Vec2 HERO_CELL_SIZE{240.0f, 340.0f};
+constexpr engine::Vec2 HERO_CELL_SIZE{240.0f, 320.0f};
 constexpr float HERO_CELL_PITCH = 270.0f;
-constexpr engine::Vec2 STRIP_VIEWPORT_SIZE{820.0f, 360.0f};
+constexpr engine::Vec2 STRIP_VIEWPORT_SIZE{820.0f, 340.0f};
+// The strip and its arrows sit this far below the window's middle, under the title.
+constexpr float STRIP_Y = 28.0f;
 // Reference pixels a held arrow scrolls per frame: the whole strip in about half a second.
 constexpr float SCROLL_PIXELS_PER_FRAME = 16.0f;
 constexpr float UNLOCK_EFFECT_RISE = -40.0f;
@@ -224,22 +236,22 @@ void buildHeroCell(engine::Node& root) {
   item._CellUnlockedSprite = W::PANEL_SPRITE;
 
   engine::Node& picture =
-      W::Widget(root, "HeroImage", {0.5f, 0.0f}, {150.0f, 150.0f}, {0.0f, 100.0f});
+      W::Widget(root, "HeroImage", {0.5f, 0.0f}, {150.0f, 150.0f}, {0.0f, 92.0f});
   item._HeroImage = &picture.AddComponent<engine::UIImage>();
   item._HeroImage->SetRaycastTarget(false);
 
-  engine::Node& price = W::Widget(root, "Price", {0.5f, 0.0f}, {200.0f, 40.0f}, {0.0f, 198.0f});
+  engine::Node& price = W::Widget(root, "Price", {0.5f, 0.0f}, {200.0f, 40.0f}, {0.0f, 184.0f});
   item._Price = &W::Label(price, "0", 30);
   W::LocalizedLabel(W::Widget(price, "Caption", {0.5f, 1.0f}, {200.0f, 26.0f}, {0.0f, 12.0f}),
                     "shop.price", 20);
 
   item._UnlockButton = &W::TextButton(
-      W::Widget(root, "UnlockButton", {0.5f, 1.0f}, {190.0f, 60.0f}, {0.0f, -50.0f}), "shop.buy");
+      W::Widget(root, "UnlockButton", {0.5f, 1.0f}, {190.0f, 60.0f}, {0.0f, -44.0f}), "shop.buy");
   item._SelectButton =
-      &W::TextButton(W::Widget(root, "SelectButton", {0.5f, 1.0f}, {190.0f, 60.0f}, {0.0f, -50.0f}),
+      &W::TextButton(W::Widget(root, "SelectButton", {0.5f, 1.0f}, {190.0f, 60.0f}, {0.0f, -44.0f}),
                      "shop.select");
   engine::Node& selected =
-      W::Widget(root, "SelectedMark", {0.5f, 1.0f}, {190.0f, 60.0f}, {0.0f, -50.0f});
+      W::Widget(root, "SelectedMark", {0.5f, 1.0f}, {190.0f, 60.0f}, {0.0f, -44.0f});
   W::Mark(selected, W::GOLD);
   W::LocalizedLabel(W::Stretched(selected, "Caption"), "shop.in_play", 28, W::DARK_INK);
   item._SelectedMark = &selected;
@@ -259,7 +271,8 @@ NavigateButton& navigateButton(engine::Node& window, const char* name, engine::V
 
 void buildShop(engine::Node& root, HomeScene& scene) {
   ShopUI& screen = root.AddComponent<ShopUI>();
-  engine::Node& window = W::PopupWindow(root, DrawOrder::HOME_POPUP, {1060.0f, 590.0f});
+  engine::Node& window =
+      W::PopupWindow(root, DrawOrder::HOME_POPUP, SHOP_WINDOW_SIZE, SHOP_WINDOW_OFFSET);
   screen._Animator = window.GetComponent<engine::Animator>();
   W::LocalizedLabel(W::Widget(window, "Title", {0.5f, 0.0f}, {500.0f, 60.0f}, {0.0f, 45.0f}),
                     "shop.title", 40);
@@ -273,11 +286,11 @@ void buildShop(engine::Node& root, HomeScene& scene) {
   W::TextButton(
       W::Widget(window, "CloseButton", {1.0f, 0.0f}, {64.0f, 64.0f}, {-16.0f, 16.0f}, {1.0f, 0.0f}),
       "common.close_mark", 30);
-  navigateButton(window, "LeftButton", {0.0f, 0.5f}, {60.0f, 30.0f}, "shop.left");
-  navigateButton(window, "RightButton", {1.0f, 0.5f}, {-60.0f, 30.0f}, "shop.right");
+  navigateButton(window, "LeftButton", {0.0f, 0.5f}, {60.0f, STRIP_Y}, "shop.left");
+  navigateButton(window, "RightButton", {1.0f, 0.5f}, {-60.0f, STRIP_Y}, "shop.right");
 
   engine::Node& strip =
-      W::Widget(window, "ScrollAreaPanel", {0.5f, 0.5f}, STRIP_VIEWPORT_SIZE, {0.0f, 30.0f});
+      W::Widget(window, "ScrollAreaPanel", {0.5f, 0.5f}, STRIP_VIEWPORT_SIZE, {0.0f, STRIP_Y});
   auto& scroll = strip.AddComponent<engine::ScrollView>();
   const float contentWidth = SHOP_HEROES * HERO_CELL_PITCH;
   engine::Node& content = W::Widget(strip, "Content", {0.0f, 0.5f},
