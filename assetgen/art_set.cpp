@@ -16,6 +16,7 @@
 #include "sprite_keys.h"
 #include "sprite_sheet.h"
 #include "stage_art.h"
+#include "stage_card_art.h"
 
 namespace assetgen {
 namespace {
@@ -200,11 +201,13 @@ bool GenerateArt(const std::filesystem::path& root, const std::filesystem::path&
   AddPickupArt(pickups);
   SpriteSheet boss("boss", 1024);
   AddBossArt(boss, spriteKeys);
-  SpriteSheet logo("logo", 1024);
-  AddLogoArt(logo);
+  // The menus' own art: the title logo and the stage cards.
+  SpriteSheet menu("menu", 1024);
+  AddLogoArt(menu);
+  AddStageCardArt(menu);
   // Packed and squeezed side by side: the heroes' sheet takes the longest.
   std::vector<std::future<std::string>> writes;
-  for (const SpriteSheet* sheet : {&ui, &world, &stage, &heroes, &pickups, &boss, &logo}) {
+  for (const SpriteSheet* sheet : {&ui, &world, &stage, &heroes, &pickups, &boss, &menu}) {
     writes.push_back(std::async(std::launch::async, [sheet, &folder] {
       std::string fault;
       sheet->Write(folder, fault);

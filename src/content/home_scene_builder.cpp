@@ -48,7 +48,6 @@ constexpr const char* LOGO_SPRITE = "title_logo";
 // The logo's picture is 840 x 250.
 constexpr engine::Vec2 LOGO_SIZE{588.0f, 175.0f};
 constexpr engine::Color SOUND_ON_MARK{0.35f, 0.85f, 0.40f, 1.0f};
-constexpr engine::Color HARD_STAGE_COLOR{1.0f, 0.80f, 0.75f, 1.0f};
 
 void buildHomeScreen(engine::Node& root, HomeScene& scene) {
   root.AddComponent<engine::Canvas>(DrawOrder::HOME_SCREEN);
@@ -107,6 +106,16 @@ void buildHomeScreen(engine::Node& root, HomeScene& scene) {
 }
 
 constexpr int STAGE_COLUMNS = 4;
+constexpr engine::Color PLATE_COLOR{0.06f, 0.05f, 0.14f, 0.72f};
+
+// The card of a stage's set-up (assetgen draws one for each, and one for the random stage).
+std::string stageCard(std::int32_t stage) {
+  constexpr std::int32_t RANDOM_STAGE = 99;
+  constexpr std::int32_t WINTER_STAGE = 100;
+  constexpr int WINTER_SETUP = 3;
+  if (stage == RANDOM_STAGE) return "stage_card_random";
+  return fmt::format("stage_card_{}", stage == WINTER_STAGE ? WINTER_SETUP : stage / 2);
+}
 constexpr engine::Vec2 STAGE_CELL_SIZE{210.0f, 190.0f};
 constexpr float STAGE_CELL_GAP = 20.0f;
 
@@ -128,22 +137,29 @@ GameModeUI::StageItem buildStageItem(engine::Node& grid, const StageEntry& entry
   caption->SetSizeDelta({0.0f, 50.0f});
   caption->SetAnchoredPosition({0.0f, 8.0f});
 
+  // The cover is the stage's card; its score or what opens it stands on a dark plate.
   engine::Node& cover =
       W::Widget(cell, "Cover", {0.5f, 1.0f}, {180.0f, 120.0f}, {0.0f, -12.0f}, {0.5f, 1.0f});
-  const bool hard = entry.id % 2 != 0 && entry.id != 99;
-  item.Cover = &W::Panel(cover, hard ? HARD_STAGE_COLOR : engine::Color{});
-  cover.GetComponent<engine::UIImage>()->SetRaycastTarget(false);
+  item.Cover = &cover.AddComponent<engine::UIImage>(stageCard(entry.id));
+  item.Cover->SetRaycastTarget(false);
+  W::Mark(W::Widget(cover, "Plate", {0.5f, 1.0f}, {172.0f, 46.0f}, {0.0f, -4.0f}, {0.5f, 1.0f}),
+          PLATE_COLOR);
 
-  engine::Node& score = W::Widget(cover, "ScoreText", {0.5f, 0.5f}, {160.0f, 44.0f}, {0.0f, 18.0f});
-  item.ScoreText = &W::Label(score, "0", 34);
-  W::LocalizedLabel(W::Widget(score, "Caption", {0.5f, 0.0f}, {160.0f, 30.0f}, {0.0f, -20.0f}),
-                    "stage_select.best", 20);
+  // On the plate: the best score, its caption at the left and the number at the right.
+  engine::Node& score = W::Widget(cover, "ScoreText", {0.5f, 0.5f}, {156.0f, 44.0f}, {0.0f, 33.0f});
+  item.ScoreText = &W::Label(score, "0", 32);
+  item.ScoreText->SetAlignment(engine::TextAnchor::MIDDLE_RIGHT);
+  W::LocalizedLabel(
+      W::Widget(score, "Caption", {0.0f, 0.5f}, {96.0f, 30.0f}, {0.0f, 0.0f}, {0.0f, 0.5f}),
+      "stage_select.best", 20)
+      .SetAlignment(engine::TextAnchor::MIDDLE_LEFT);
 
-  // What opens the stage: a score in the stage before it, which the screen writes in.
+  // What opens the stage: a score in the stage before it, which the screen writes in on the
+  // plate, under its caption on the darkened card.
   engine::Node& unlock =
-      W::Widget(cover, "UnlockText", {0.5f, 0.5f}, {176.0f, 44.0f}, {0.0f, 18.0f});
+      W::Widget(cover, "UnlockText", {0.5f, 0.5f}, {172.0f, 44.0f}, {0.0f, 33.0f});
   item.UnlockText = &W::Label(unlock, "", 26, W::INK);
-  W::LocalizedLabel(W::Widget(unlock, "Caption", {0.5f, 0.0f}, {170.0f, 30.0f}, {0.0f, -20.0f}),
+  W::LocalizedLabel(W::Widget(unlock, "Caption", {0.5f, 0.0f}, {170.0f, 30.0f}, {0.0f, -24.0f}),
                     "stage_select.unlock_caption", 20, W::INK);
   // Open until the screen's first refresh says otherwise.
   unlock.SetActive(false);
@@ -178,13 +194,18 @@ constexpr engine::Vec2 RANKING_WINDOW_OFFSET{0.0f, -45.0f};
 constexpr engine::Vec2 SHOP_WINDOW_SIZE{1060.0f, 510.0f};
 constexpr engine::Vec2 SHOP_WINDOW_OFFSET{0.0f, -50.0f};
 
-void rankingRow(engine::Node& window, const char* name, int row, const char* captionKey) {
+// One counter: the picture of what it counts, its caption and its number.
+void rankingRow(engine::Node& window, const char* name, int row, const char* captionKey,
+                const char* icon) {
   const float y = 106.0f + row * 52.0f;
+  W::Widget(window, "Icon", {0.0f, 0.0f}, {42.0f, 42.0f}, {56.0f, y}, {0.0f, 0.5f})
+      .AddComponent<engine::UIImage>(icon)
+      .SetRaycastTarget(false);
   W::LocalizedLabel(
-      W::Widget(window, "Caption", {0.0f, 0.0f}, {300.0f, 44.0f}, {60.0f, y}, {0.0f, 0.5f}),
+      W::Widget(window, "Caption", {0.0f, 0.0f}, {300.0f, 44.0f}, {112.0f, y}, {0.0f, 0.5f}),
       captionKey, 28)
       .SetAlignment(engine::TextAnchor::MIDDLE_LEFT);
-  W::Label(W::Widget(window, name, {1.0f, 0.0f}, {200.0f, 44.0f}, {-60.0f, y}, {1.0f, 0.5f}), "0",
+  W::Label(W::Widget(window, name, {1.0f, 0.0f}, {160.0f, 44.0f}, {-60.0f, y}, {1.0f, 0.5f}), "0",
            30)
       .SetAlignment(engine::TextAnchor::MIDDLE_RIGHT);
 }
@@ -196,11 +217,11 @@ void buildRanking(engine::Node& root, HomeScene& scene) {
   screen._Animator = window.GetComponent<engine::Animator>();
   W::LocalizedLabel(W::Widget(window, "Title", {0.5f, 0.0f}, {500.0f, 60.0f}, {0.0f, 50.0f}),
                     "ranking.title", 40);
-  rankingRow(window, "CoinText", 0, "ranking.coins");
-  rankingRow(window, "ShadowKillerText", 1, "ranking.shadow_killers");
-  rankingRow(window, "BossText", 2, "ranking.bosses");
-  rankingRow(window, "ShadowText", 3, "ranking.shadows");
-  rankingRow(window, "KilledText", 4, "ranking.killed");
+  rankingRow(window, "CoinText", 0, "ranking.coins", "coin");
+  rankingRow(window, "ShadowKillerText", 1, "ranking.shadow_killers", "shadow_killer");
+  rankingRow(window, "BossText", 2, "ranking.bosses", "boss_fly");
+  rankingRow(window, "ShadowText", 3, "ranking.shadows", "hero0_idle_影子_00");
+  rankingRow(window, "KilledText", 4, "ranking.killed", "hero0_hurt_00");
   W::TextButton(W::Widget(window, "CloseButton", {0.5f, 1.0f}, {220.0f, 64.0f}, {0.0f, -48.0f}),
                 "common.close");
   screen.StaticBindUIComponents();
