@@ -31,6 +31,13 @@ constexpr Rgba GOLD_BOTTOM{1.0f, 0.52f, 0.10f, 1.0f};
 constexpr Rgba GLOSS{1.0f, 1.0f, 1.0f, 0.45f};
 constexpr Rgba SPARKLE{1.0f, 0.98f, 0.85f, 1.0f};
 
+constexpr int RIBBON_WIDTH = 240;
+constexpr int RIBBON_HEIGHT = 56;
+// The ends a sliced ribbon keeps at their size.
+constexpr int RIBBON_SLICE = 32;
+constexpr Rgba RIBBON{0.30f, 0.16f, 0.50f, 0.94f};
+constexpr Rgba RIBBON_EDGE{0.95f, 0.78f, 0.35f, 1.0f};
+
 // A letter as centre lines of strokes, in its own box: x from 0 to its width, y from 0 (top) to
 // LETTER_HEIGHT.
 struct Letter {
@@ -135,10 +142,29 @@ Image Logo() {
   return image;
 }
 
+// The band under the logo that carries the subtitle: deep violet with a gold edge and
+// swallowtail ends, sliced so that it stretches to any width.
+Image Ribbon() {
+  constexpr float W = RIBBON_WIDTH;
+  constexpr float H = RIBBON_HEIGHT;
+  constexpr float NOTCH = 18.0f;
+  Image image(RIBBON_WIDTH, RIBBON_HEIGHT);
+  const Shape band = Polygon({{1.0f, 2.0f},
+                              {W - 1.0f, 2.0f},
+                              {W - 1.0f - NOTCH, H * 0.5f},
+                              {W - 1.0f, H - 2.0f},
+                              {1.0f, H - 2.0f},
+                              {1.0f + NOTCH, H * 0.5f}});
+  PaintShape(image, band, VerticalShade(RIBBON, 2.0f, H - 2.0f), RIBBON_EDGE, 3.0f);
+  return image;
+}
+
 }  // namespace
 
 void AddLogoArt(SpriteSheet& sheet) {
   sheet.Add("title_logo", Logo());
+  sheet.Add("title_ribbon", Ribbon(), 0.5f, 0.5f,
+            SliceBorder{RIBBON_SLICE, RIBBON_SLICE / 2, RIBBON_SLICE, RIBBON_SLICE / 2});
 }
 
 }  // namespace assetgen

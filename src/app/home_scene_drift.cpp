@@ -10,8 +10,9 @@ void HomeSceneDrift::Start() {
 }
 
 void HomeSceneDrift::Update() {
-  if (_Period <= 0.0f) return;
-  _travelled = std::fmod(_travelled + _Speed * engine::Time::unscaledDeltaTime(), _Period);
+  const float seconds = _steps.Advance(engine::Time::unscaledDeltaTime());
+  if (_Period <= 0.0f || seconds <= 0.0f) return;
+  _travelled = std::fmod(_travelled + _Speed * seconds, _Period);
   engine::Vec3 local = GetNode().LocalPosition();
   local.x = _startX - _travelled;
   GetNode().SetLocalPosition(local);

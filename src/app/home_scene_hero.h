@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "app/home_scene_steps.h"
 #include "engine/core/component.h"
 
 namespace engine {
@@ -10,7 +11,8 @@ class Animator;
 }
 
 // The hero in play, idling on the home screen's ground: it wears the body animation of the hero
-// the account plays with and changes with it when the shop selects another.
+// the account plays with and changes with it when the shop selects another. Its animator plays in
+// the home scene's steps: this component advances it, the animator system leaves it alone.
 class HomeSceneHero : public engine::Component {
  public:
   static constexpr const char* IDLE_STATE = "Idle";
@@ -23,4 +25,5 @@ class HomeSceneHero : public engine::Component {
 
  private:
   std::optional<std::int32_t> _shownHero;
+  HomeSceneSteps _steps;
 };

@@ -31,12 +31,14 @@ void HomeSceneShadow::followHeroInPlay() {
 }
 
 void HomeSceneShadow::Update() {
+  const float seconds = _steps.Advance(engine::Time::unscaledDeltaTime());
   if (_Renderer == nullptr || _Speed <= 0.0f) return;
   followHeroInPlay();
+  if (seconds <= 0.0f) return;
   const float distance = std::abs(_ToX - _FromX);
   const float runSeconds = distance / _Speed;
   const float loopSeconds = runSeconds + std::max(_RestSeconds, 0.0f);
-  _clock = std::fmod(_clock + engine::Time::unscaledDeltaTime(), loopSeconds);
+  _clock = std::fmod(_clock + seconds, loopSeconds);
   if (_clock >= runSeconds) {
     _Renderer->SetAlpha(0.0f);
     return;

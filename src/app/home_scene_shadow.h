@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/home_scene_steps.h"
 #include "engine/core/component.h"
 
 namespace engine {
@@ -14,18 +15,19 @@ class SpriteRenderer;
 // A shadow of the hero in play that runs across the home screen now and then: from one side of
 // the view to the other in little hops, in the shadow twins of the hero's run frames, fading in
 // and out at the edges, then waiting off-screen before it runs again. Its path is a fixed loop in
-// time, so the home screen draws nothing from the game's random draws.
+// time, taken in the home scene's steps, so the home screen draws nothing from the game's random
+// draws.
 class HomeSceneShadow : public engine::Component {
  public:
   static constexpr const char* RUN_STATE = "Run";
 
-  float _FrameSeconds = 0.07f;
+  float _FrameSeconds = 1.0f / HomeSceneSteps::PER_SECOND;
   float _FromX = -7.0f;
   float _ToX = 7.0f;
   // The ground line it runs on.
   float _GroundY = 0.0f;
   // World units per second.
-  float _Speed = 1.6f;
+  float _Speed = 1.0f;
   // Height and length (seconds) of one hop.
   float _HopHeight = 0.35f;
   float _HopSeconds = 0.55f;
@@ -33,7 +35,7 @@ class HomeSceneShadow : public engine::Component {
   float _RestSeconds = 3.0f;
   // How far from either end it fades.
   float _FadeDistance = 1.5f;
-  float _Alpha = 0.8f;
+  float _Alpha = 1.0f;
   engine::SpriteRenderer* _Renderer = nullptr;
 
   void Update() override;
@@ -48,6 +50,7 @@ class HomeSceneShadow : public engine::Component {
   void followHeroInPlay();
 
   float _clock = 0.0f;
+  HomeSceneSteps _steps;
   std::optional<std::int32_t> _hero;
   std::vector<std::string> _frames;
 };

@@ -42,9 +42,9 @@ namespace {
 using W = ScreenWidgets;
 
 constexpr engine::Color MENU_PANEL_COLOR{1.0f, 1.0f, 1.0f, 0.94f};
-// The band under the subtitle, dark enough for the light text on any sky.
-constexpr engine::Color RIBBON_COLOR{0.08f, 0.06f, 0.18f, 0.62f};
 constexpr const char* LOGO_SPRITE = "title_logo";
+// The band under the subtitle, dark enough for the light text on any sky.
+constexpr const char* RIBBON_SPRITE = "title_ribbon";
 // The logo's picture is 840 x 250.
 constexpr engine::Vec2 LOGO_SIZE{588.0f, 175.0f};
 constexpr engine::Color SOUND_ON_MARK{0.35f, 0.85f, 0.40f, 1.0f};
@@ -57,8 +57,10 @@ void buildHomeScreen(engine::Node& root, HomeScene& scene) {
       W::Widget(root, "Logo", {0.5f, 0.0f}, LOGO_SIZE, {0.0f, 12.0f}, {0.5f, 0.0f});
   logo.AddComponent<engine::UIImage>(LOGO_SPRITE).SetRaycastTarget(false);
   engine::Node& subtitle =
-      W::Widget(root, "Subtitle", {0.5f, 0.0f}, {620.0f, 44.0f}, {0.0f, 200.0f}, {0.5f, 0.0f});
-  W::Mark(subtitle, RIBBON_COLOR);
+      W::Widget(root, "Subtitle", {0.5f, 0.0f}, {600.0f, 50.0f}, {0.0f, 197.0f}, {0.5f, 0.0f});
+  auto& ribbon = subtitle.AddComponent<engine::UIImage>(RIBBON_SPRITE);
+  ribbon.SetSliced(true);
+  ribbon.SetRaycastTarget(false);
   W::LocalizedLabel(W::Stretched(subtitle, "Caption"), "home.subtitle", 26, W::INK);
 
   // The menu ends above the banner's strip (the bottom 100 reference pixels), which the records

@@ -294,7 +294,8 @@ constexpr float BACKDROP_FAR_SPEED = 0.06f;
 constexpr float BACKDROP_SPEED_STEP = 0.07f;
 constexpr float LAYER_WIDTH = 12.0f;
 
-void addBackdropLayer(engine::Node& root, const ThemeLook& look, const LayerArt& layer, int index) {
+engine::Node& addBackdropLayer(engine::Node& root, const ThemeLook& look, const LayerArt& layer,
+                               int index) {
   engine::Node& strip = root.CreateChild(layer.name);
   strip.SetLocalPosition({0.0f, layer.y, 0.0f});
   auto& drift = strip.AddComponent<HomeSceneDrift>();
@@ -313,6 +314,7 @@ void addBackdropLayer(engine::Node& root, const ThemeLook& look, const LayerArt&
              DrawOrder::LAYER_BASE + 5, look.cloudTint);
     }
   }
+  return strip;
 }
 
 }  // namespace
@@ -338,7 +340,12 @@ engine::Template MakeBackdrop(int setup) {
   return {std::string(look.name) + "Backdrop", [look](engine::Node& root) {
             if (look.sky) root.AddComponent<StageSetupSky>()._Sky = *look.sky;
             for (std::size_t i = 0; i < look.layers.size(); ++i) {
-              addBackdropLayer(root, look, look.layers[i], static_cast<int>(i));
+              engine::Node& layer =
+                  addBackdropLayer(root, look, look.layers[i], static_cast<int>(i));
+              // As in a run, low quality leaves the middle layers out.
+              if (i != 0 && i + 1 < look.layers.size()) {
+                QualityManager::AddSceneObject(layer, QualityLevel::LOW);
+              }
             }
             // Each decoration in the middle of the stretch a stage puts it in.
             for (const DecorationArt& decoration : look.decorations) {

@@ -128,7 +128,8 @@ bool untilShown(ScreenSession& session, UIBase* (GameScene::*screen)() const, co
 std::vector<ScreenShot> AllScreenShots() {
   std::vector<ScreenShot> shots;
   shots.push_back({"home", std::nullopt, true, [](ScreenSession& session, std::string&) {
-                     session.Seconds(3.0f);
+                     // Until the shadow's first run has passed the menu.
+                     session.Seconds(7.5f);
                      return true;
                    }});
   shots.push_back(homePopup("stage_select", UIEvents::EVENT_GAME_MODE));
