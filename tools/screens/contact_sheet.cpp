@@ -104,7 +104,7 @@ void ContactSheet::Write(engine::Image& sheet, const std::string& text, int x, i
     const Glyph& glyph = glyphOf(c);
     for (int row = 0; row < GLYPH_HEIGHT; ++row) {
       for (int column = 0; column < GLYPH_WIDTH; ++column) {
-        if ((glyph[row] >> (GLYPH_WIDTH - 1 - column) & 1) == 0) continue;
+        if (((glyph[row] >> (GLYPH_WIDTH - 1 - column)) & 1) == 0) continue;
         for (int dy = 0; dy < scale; ++dy) {
           for (int dx = 0; dx < scale; ++dx) {
             put(sheet, x + column * scale + dx, y + row * scale + dy, color);
