@@ -9,12 +9,14 @@
 #include "boss_art.h"
 #include "hero_art.h"
 #include "hero_clips.h"
+#include "logo_art.h"
 #include "pickup_art.h"
 #include "rim.h"
 #include "shapes.h"
 #include "sprite_keys.h"
 #include "sprite_sheet.h"
 #include "stage_art.h"
+#include "stage_card_art.h"
 
 namespace assetgen {
 namespace {
@@ -199,9 +201,13 @@ bool GenerateArt(const std::filesystem::path& root, const std::filesystem::path&
   AddPickupArt(pickups);
   SpriteSheet boss("boss", 1024);
   AddBossArt(boss, spriteKeys);
+  // The menus' own art: the title logo and the stage cards.
+  SpriteSheet menu("menu", 1024);
+  AddLogoArt(menu);
+  AddStageCardArt(menu);
   // Packed and squeezed side by side: the heroes' sheet takes the longest.
   std::vector<std::future<std::string>> writes;
-  for (const SpriteSheet* sheet : {&ui, &world, &stage, &heroes, &pickups, &boss}) {
+  for (const SpriteSheet* sheet : {&ui, &world, &stage, &heroes, &pickups, &boss, &menu}) {
     writes.push_back(std::async(std::launch::async, [sheet, &folder] {
       std::string fault;
       sheet->Write(folder, fault);

@@ -44,14 +44,14 @@ void buildScores(engine::Node& window) {
   number(window, "MoneyText", {240.0f, 240.0f}, 32);
 
   engine::Node& mark = W::Widget(window, "NewRecordMark", {0.0f, 0.0f}, {170.0f, 52.0f},
-                                 {470.0f, 130.0f}, {0.0f, 0.5f});
+                                 {470.0f, 120.0f}, {0.0f, 0.5f});
   W::Mark(mark, W::GOLD);
   W::LocalizedLabel(W::Stretched(mark, "Caption"), "result.new_record", 26, W::DARK_INK);
 }
 
 void buildReward(engine::Node& window, ResultUI& screen) {
   engine::Node& panel =
-      W::Widget(window, "RewardPanel", {0.5f, 0.0f}, {640.0f, 90.0f}, {0.0f, 320.0f});
+      W::Widget(window, "RewardPanel", {0.5f, 0.0f}, {640.0f, 90.0f}, {0.0f, 360.0f});
   screen._RewardPanel = &panel;
   engine::Node& withAds = W::Stretched(panel, "RewardWithAdsBorder");
   W::Panel(withAds, REWARD_WITH_ADS_COLOR);
@@ -69,8 +69,9 @@ void buildReward(engine::Node& window, ResultUI& screen) {
 }
 
 void buildPlayback(engine::Node& window, ResultUI& screen) {
-  engine::Node& panel = W::Widget(window, "PlaybackPanel", {1.0f, 0.0f}, {200.0f, 150.0f},
-                                  {-40.0f, 160.0f}, {1.0f, 0.0f});
+  // Beside the scores, between the record mark above and the reward below.
+  engine::Node& panel = W::Widget(window, "PlaybackPanel", {1.0f, 0.0f}, {230.0f, 150.0f},
+                                  {-40.0f, 152.0f}, {1.0f, 0.0f});
   screen._PlaybackPanel = &panel;
   engine::Node& frame = W::Widget(panel, "CoverFrame", {0.5f, 0.5f}, {1.0f, 1.0f});
   frame.SetLocalScale({COVER_SCALE, COVER_SCALE, 1.0f});

@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "ui/pause_game_ui.h"
@@ -21,6 +22,9 @@ namespace {
 constexpr engine::Vec2 TOP_CENTRE{0.5f, 0.0f};
 constexpr engine::Vec2 CENTRE{0.5f, 0.5f};
 constexpr engine::Vec2 WINDOW_SIZE{600.0f, 420.0f};
+// Both pop-ups show the banner advert: the window stands clear above its strip (the bottom 100
+// reference pixels).
+constexpr engine::Vec2 WINDOW_OFFSET{0.0f, -20.0f};
 constexpr float DIM_ALPHA = 0.55f;
 
 // The pop-up's root: its canvas in front of the display, faded as a whole by its animator (the
@@ -35,7 +39,9 @@ engine::Node& popup(engine::Node& root, Screen*& screen) {
   animator.SetUpdateMode(engine::AnimatorUpdateMode::UNSCALED_TIME);
   screen = &root.AddComponent<Screen>();
   W::Dim(root, DIM_ALPHA);
-  return W::Panel(root, "Window", WINDOW_SIZE).GetNode();
+  engine::UIImage& window = W::Panel(root, "Window", WINDOW_SIZE);
+  window.GetNode().GetComponent<engine::RectTransform>()->SetAnchoredPosition(WINDOW_OFFSET);
+  return window.GetNode();
 }
 
 engine::Text& moneyLine(engine::Node& window, float y) {

@@ -88,11 +88,11 @@ engine::Button& ScreenWidgets::TextButton(engine::Node& node, std::string_view k
 }
 
 engine::Node& ScreenWidgets::PopupWindow(engine::Node& node, int sortingOrder,
-                                         engine::Vec2 windowSize) {
+                                         engine::Vec2 windowSize, engine::Vec2 offset) {
   node.AddComponent<engine::Canvas>(sortingOrder);
   // A backdrop that takes pointers keeps them from the screens behind the pop-up.
   Stretched(node, "Backdrop").AddComponent<engine::UIImage>("", BACKDROP);
-  engine::Node& window = Widget(node, "Window", {0.5f, 0.5f}, windowSize);
+  engine::Node& window = Widget(node, "Window", {0.5f, 0.5f}, windowSize, offset);
   Panel(window);
   window.AddComponent<engine::CanvasGroup>();
   window.AddComponent<engine::Animator>(engine::AnimatorControllerLoader::Shared(POPUP_ANIMATION));

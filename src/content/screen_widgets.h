@@ -62,6 +62,8 @@ class ScreenWidgets {
 
   // Makes node a pop-up screen: its own canvas in front of the home menu, a dimmed backdrop
   // that keeps touches from the screens behind, and a window that fades and scales in and out
-  // with the "Show" and "Hide" states of the screen pop-up animation. Returns the window.
-  static engine::Node& PopupWindow(engine::Node& node, int sortingOrder, engine::Vec2 windowSize);
+  // with the "Show" and "Hide" states of the screen pop-up animation. The window's centre sits
+  // `offset` from the screen's (reference pixels, y down). Returns the window.
+  static engine::Node& PopupWindow(engine::Node& node, int sortingOrder, engine::Vec2 windowSize,
+                                   engine::Vec2 offset = {});
 };

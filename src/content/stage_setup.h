@@ -44,6 +44,10 @@ engine::Template MakeTheme0();
 engine::Template MakeTheme1();
 engine::Template MakeTheme2();
 engine::Template MakeTheme3();
+// The scenery of set-up `setup` (0 to 3; another index is set-up 0) with nothing of its play, for
+// the home screen: its sky, its parallax layers drifting slowly sideways without end, its clouds,
+// its decorations each at one place and the ground with no collider.
+engine::Template MakeBackdrop(int setup);
 // The secret path of a set-up: a hidden space in a lower corner behind a wall that opens once the
 // hero has run through one of its path triggers often enough. Set-ups 0 and 2 hide it on the
 // left, 1 and 3 on the right; the triggers stand at other places on each.

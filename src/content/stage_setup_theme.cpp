@@ -5,6 +5,7 @@
 #include "content/stage_setup.h"
 
 #include "actors/foot.h"
+#include "app/home_scene_drift.h"
 #include "content/collision_layers.h"
 #include "content/draw_order.h"
 #include "content/scene_materials.h"
@@ -179,20 +180,26 @@ void addBoundaryZone(engine::Node& root, const std::string& name, float side) {
   zone.AddComponent<BoundaryZone>();
 }
 
-void addGround(engine::Node& root, const char* art, engine::Color tint) {
-  constexpr float GROUND_THICKNESS = 0.5f;
-  constexpr int GROUND_TILES = 12;
+constexpr float GROUND_THICKNESS = 0.5f;
+constexpr int GROUND_TILES = 12;
+
+// The ground's look: tiles that hang from the ground line (their pivot is at their top) deep
+// enough to fill the view below it on the tallest screens.
+engine::Node& addGroundTiles(engine::Node& root, const char* art, engine::Color tint) {
   engine::Node& ground = root.CreateChild("Ground");
-  ground.SetTag(std::string(Foot::PLATFORM_TAG));
   ground.SetLocalPosition({0.0f, StageGeometry::GROUND_Y - GROUND_THICKNESS * 0.5f, 0.0f});
-  ground.AddComponent<engine::BoxCollider2D>().SetSize(
-      {static_cast<float>(GROUND_TILES), GROUND_THICKNESS});
-  // The tiles hang from the ground line (their pivot is at their top) deep enough to fill the
-  // view below it on the tallest screens.
   for (int i = 0; i < GROUND_TILES; ++i) {
     const float x = static_cast<float>(i) + 0.5f - static_cast<float>(GROUND_TILES) * 0.5f;
     sprite(ground, "Tile", art, {x, GROUND_THICKNESS * 0.5f, 0.0f}, DrawOrder::GROUND, tint);
   }
+  return ground;
+}
+
+void addGround(engine::Node& root, const char* art, engine::Color tint) {
+  engine::Node& ground = addGroundTiles(root, art, tint);
+  ground.SetTag(std::string(Foot::PLATFORM_TAG));
+  ground.AddComponent<engine::BoxCollider2D>().SetSize(
+      {static_cast<float>(GROUND_TILES), GROUND_THICKNESS});
 }
 
 engine::Template makeTheme(const ThemeLook& look) {
@@ -246,41 +253,110 @@ engine::Template makeTheme(const ThemeLook& look) {
           }};
 }
 
+// The look of each set-up, by index.
+ThemeLook lookOf(int setup) {
+  switch (setup) {
+    case 1:
+      return {.name = "Theme1",
+              .layers = DUSK_LAYERS,
+              .clouds = DUSK_CLOUDS,
+              .cloudTint = DUSK_CLOUD_TINT,
+              .decorations = DUSK_DECORATIONS,
+              .groundTint = SAND,
+              .sky = DUSK_SKY};
+    case 2:
+      return {.name = "Theme2",
+              .layers = NIGHT_LAYERS,
+              .clouds = NIGHT_CLOUDS,
+              .cloudTint = NIGHT_CLOUD_TINT,
+              .decorations = NIGHT_DECORATIONS,
+              .groundTint = MOONLIGHT,
+              .sky = NIGHT_SKY};
+    case 3:
+      return {.name = "Theme3",
+              .layers = WINTER_LAYERS,
+              .clouds = WINTER_CLOUDS,
+              .decorations = WINTER_DECORATIONS,
+              .drifts = WINTER_DRIFTS,
+              .groundSprite = "ground_tile_winter",
+              .sky = WINTER_SKY};
+    default:
+      return {.name = "Theme0",
+              .layers = DAY_LAYERS,
+              .clouds = DAY_CLOUDS,
+              .decorations = DAY_DECORATIONS};
+  }
+}
+
+// The backdrop's layers drift this fast, far to near (world units per second); each is laid three
+// times, the middle copy mirrored so that every seam joins a picture to its own mirror image.
+constexpr float BACKDROP_FAR_SPEED = 0.06f;
+constexpr float BACKDROP_SPEED_STEP = 0.07f;
+constexpr float LAYER_WIDTH = 12.0f;
+
+engine::Node& addBackdropLayer(engine::Node& root, const ThemeLook& look, const LayerArt& layer,
+                               int index) {
+  engine::Node& strip = root.CreateChild(layer.name);
+  strip.SetLocalPosition({0.0f, layer.y, 0.0f});
+  auto& drift = strip.AddComponent<HomeSceneDrift>();
+  drift._Speed = BACKDROP_FAR_SPEED + BACKDROP_SPEED_STEP * static_cast<float>(index);
+  drift._Period = 2.0f * LAYER_WIDTH;
+  const int order = DrawOrder::LAYER_BASE + 10 * index;
+  for (int copy = 0; copy < 3; ++copy) {
+    const float mirror = copy == 1 ? -1.0f : 1.0f;
+    engine::Node& part =
+        sprite(strip, layer.name, layer.sprite,
+               {LAYER_WIDTH * static_cast<float>(copy), 0.0f, 0.0f}, order, layer.tint);
+    part.SetLocalScale({mirror, 1.0f, 1.0f});
+    if (index != 0) continue;
+    for (const CloudArt& cloud : look.clouds) {
+      sprite(part, "Cloud", cloud.sprite, {cloud.position.x, cloud.position.y - layer.y, 0.0f},
+             DrawOrder::LAYER_BASE + 5, look.cloudTint);
+    }
+  }
+  return strip;
+}
+
 }  // namespace
 
 engine::Template MakeTheme0() {
-  return makeTheme({.name = "Theme0",
-                    .layers = DAY_LAYERS,
-                    .clouds = DAY_CLOUDS,
-                    .decorations = DAY_DECORATIONS});
+  return makeTheme(lookOf(0));
 }
 
 engine::Template MakeTheme1() {
-  return makeTheme({.name = "Theme1",
-                    .layers = DUSK_LAYERS,
-                    .clouds = DUSK_CLOUDS,
-                    .cloudTint = DUSK_CLOUD_TINT,
-                    .decorations = DUSK_DECORATIONS,
-                    .groundTint = SAND,
-                    .sky = DUSK_SKY});
+  return makeTheme(lookOf(1));
 }
 
 engine::Template MakeTheme2() {
-  return makeTheme({.name = "Theme2",
-                    .layers = NIGHT_LAYERS,
-                    .clouds = NIGHT_CLOUDS,
-                    .cloudTint = NIGHT_CLOUD_TINT,
-                    .decorations = NIGHT_DECORATIONS,
-                    .groundTint = MOONLIGHT,
-                    .sky = NIGHT_SKY});
+  return makeTheme(lookOf(2));
 }
 
 engine::Template MakeTheme3() {
-  return makeTheme({.name = "Theme3",
-                    .layers = WINTER_LAYERS,
-                    .clouds = WINTER_CLOUDS,
-                    .decorations = WINTER_DECORATIONS,
-                    .drifts = WINTER_DRIFTS,
-                    .groundSprite = "ground_tile_winter",
-                    .sky = WINTER_SKY});
+  return makeTheme(lookOf(3));
+}
+
+engine::Template MakeBackdrop(int setup) {
+  const ThemeLook look = lookOf(setup);
+  return {std::string(look.name) + "Backdrop", [look](engine::Node& root) {
+            if (look.sky) root.AddComponent<StageSetupSky>()._Sky = *look.sky;
+            for (std::size_t i = 0; i < look.layers.size(); ++i) {
+              engine::Node& layer =
+                  addBackdropLayer(root, look, look.layers[i], static_cast<int>(i));
+              // As in a run, low quality leaves the middle layers out.
+              if (i != 0 && i + 1 < look.layers.size()) {
+                QualityManager::AddSceneObject(layer, QualityLevel::LOW);
+              }
+            }
+            // Each decoration in the middle of the stretch a stage puts it in.
+            for (const DecorationArt& decoration : look.decorations) {
+              sprite(root, "Decoration", decoration.sprite,
+                     {(decoration.minX + decoration.maxX) * 0.5f, StageGeometry::GROUND_Y, 0.0f},
+                     DrawOrder::PLATFORM, decoration.tint);
+            }
+            for (const DriftArt& drift : look.drifts) {
+              sprite(root, "Drift", drift.sprite, {drift.x, StageGeometry::GROUND_Y, 0.0f},
+                     DrawOrder::SNOW_DRIFT, UNTINTED);
+            }
+            addGroundTiles(root, look.groundSprite, look.groundTint);
+          }};
 }

@@ -1,5 +1,7 @@
 #include "screens/shop_ui.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "app/game_application.h"
@@ -111,6 +113,21 @@ void ShopUI::UpdateData() {
     if (item->State() == HeroShopItem::HeroItemState::SELECTED) _currentSelectedHeroItem = item;
   }
   showMoney();
+  showSelectedHero();
+}
+
+void ShopUI::showSelectedHero() {
+  engine::ScrollView* strip = _ScrollArea.Get();
+  const HeroShopItem* item = _currentSelectedHeroItem.Get();
+  if (strip == nullptr || strip->Content() == nullptr || item == nullptr) return;
+  const engine::Rect view = engine::RectTransform::CanvasRectOf(strip->GetNode());
+  const engine::Rect content = engine::RectTransform::CanvasRectOf(strip->Content()->GetNode());
+  const engine::Rect cell = engine::RectTransform::CanvasRectOf(item->GetNode());
+  const float hidden = content.width - view.width;
+  if (hidden <= 0.0f) return;
+  const float middle = cell.x + cell.width * 0.5f - content.x;
+  strip->SetHorizontalNormalizedPosition(
+      std::clamp((middle - view.width * 0.5f) / hidden, 0.0f, 1.0f));
 }
 
 void ShopUI::showMoney() {

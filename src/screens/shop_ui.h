@@ -46,7 +46,8 @@ class ShopUI : public UIBase {
   // hero i and is named "Hero_i".
   void StaticBindUIComponents() override;
   void BindUIComponents() override;
-  // Shows each cell's hero from the catalogue and the inventory, and the money.
+  // Shows each cell's hero from the catalogue and the inventory, and the money, and scrolls the
+  // strip to the cell of the hero in play.
   void UpdateData() override;
   // Refreshes the money on "Event.Inventory.Money.Change".
   bool OnEvent(const IVekEvent& eventData) override;
@@ -70,6 +71,8 @@ class ShopUI : public UIBase {
  private:
   void listenToItems();
   void showMoney();
+  // Scrolls the strip so that the selected cell stands as near its middle as the ends allow.
+  void showSelectedHero();
 
   engine::Handle<HeroShopItem> _currentSelectedHeroItem;
 };

@@ -14,6 +14,7 @@
 #include "content/boss_templates.h"
 #include "content/hero_catalogue.h"
 #include "content/hero_template.h"
+#include "content/home_scene_builder.h"
 #include "content/pickup_templates.h"
 #include "content/stage_setup.h"
 #include "engine/animation/animation_clip.h"
@@ -23,6 +24,7 @@
 #include "engine/core/node.h"
 #include "engine/core/sprite_renderer.h"
 #include "engine/render/sprite_catalog.h"
+#include "engine/ui/ui_image.h"
 
 namespace {
 
@@ -124,6 +126,32 @@ TEST_F(ContentArt, EverySpriteTheStagesShowIsDrawn) {
   }
   EXPECT_TRUE(sprites.count("platform_tile_winter"));
   EXPECT_TRUE(sprites.count("ground_tile_winter"));
+  for (const std::string& sprite : sprites) EXPECT_NE(Catalog().Find(sprite), nullptr) << sprite;
+}
+
+// Every picture the home scene shows is drawn: the backdrop of each set-up, the title logo, the
+// stage cards and the records' icons.
+TEST_F(ContentArt, EverySpriteTheHomeScreensShowIsDrawn) {
+  engine::Engine engine;
+  engine::Node& shelf = engine.CreateNode("Shelf");
+  shelf.SetActive(false);
+  std::set<std::string> sprites;
+  for (int setup = 0; setup < STAGE_SETUP_COUNT; ++setup) {
+    CollectSprites(engine.Instantiate(MakeBackdrop(setup), &shelf), sprites);
+  }
+  RegisterHomeScene(engine);
+  engine.LoadSceneAsync("Home");
+  engine.RunFrame(1.0 / 60.0);
+  ASSERT_EQ(engine.ActiveSceneName(), "Home");
+  for (const engine::Node* root : engine.RootNodes()) {
+    for (const auto* image : root->GetComponentsInChildren<engine::UIImage>(true)) {
+      if (!image->Sprite().empty()) sprites.insert(image->Sprite());
+    }
+  }
+  for (const char* expected : {"title_logo", "stage_card_0", "stage_card_3", "stage_card_random",
+                               "bg_mountains", "boss_fly"}) {
+    EXPECT_TRUE(sprites.count(expected)) << expected;
+  }
   for (const std::string& sprite : sprites) EXPECT_NE(Catalog().Find(sprite), nullptr) << sprite;
 }
 
