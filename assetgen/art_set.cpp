@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "boss_art.h"
+#include "effect_art.h"
 #include "hero_art.h"
 #include "hero_clips.h"
 #include "pickup_art.h"
@@ -199,9 +200,11 @@ bool GenerateArt(const std::filesystem::path& root, const std::filesystem::path&
   AddPickupArt(pickups);
   SpriteSheet boss("boss", 1024);
   AddBossArt(boss, spriteKeys);
+  SpriteSheet effects("effects", 1024);
+  AddEffectArt(effects);
   // Packed and squeezed side by side: the heroes' sheet takes the longest.
   std::vector<std::future<std::string>> writes;
-  for (const SpriteSheet* sheet : {&ui, &world, &stage, &heroes, &pickups, &boss}) {
+  for (const SpriteSheet* sheet : {&ui, &world, &stage, &heroes, &pickups, &boss, &effects}) {
     writes.push_back(std::async(std::launch::async, [sheet, &folder] {
       std::string fault;
       sheet->Write(folder, fault);
