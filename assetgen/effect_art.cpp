@@ -77,8 +77,9 @@ Image HitStar(float size) {
   const int side = SideOf(size);
   const Point c{side * 0.5f, side * 0.5f};
   Image image(side, side);
-  PaintShape(image, StarShape(c, size * 0.5f, size * 0.22f, 5), Solid({1.0f, 0.97f, 0.75f, 1.0f}),
-             {0.92f, 0.2f, 0.15f, 1.0f}, 1.5f);
+  PaintShape(image, StarShape(c, size * 0.5f, size * 0.24f, 5), Solid({1.0f, 0.82f, 0.25f, 1.0f}),
+             {0.85f, 0.12f, 0.1f, 1.0f}, 2.0f);
+  FillShape(image, CircleShape(c, size * 0.12f), Solid({1.0f, 1.0f, 0.9f, 1.0f}));
   return image;
 }
 
@@ -125,33 +126,39 @@ Image BossCard() {
       return dark ? Rgba{0.1f, 0.06f, 0.08f, 1.0f} : amber;
     });
   }
-  // The face: a violet head with two horns, white eyes under angry brows and a fanged grin.
-  const Point c{WIDTH * 0.5f, HEIGHT * 0.5f + 4.0f};
-  const Rgba violet{0.58f, 0.25f, 0.78f, 1.0f};
-  Glow(image, c, 62.0f, {1.0f, 0.45f, 0.35f, 0.35f});
-  for (const float side : {-1.0f, 1.0f}) {
-    const Shape horn = Polygon({{c.x + side * 22.0f, c.y - 22.0f},
-                                {c.x + side * 48.0f, c.y - 52.0f},
-                                {c.x + side * 38.0f, c.y - 14.0f}});
-    InkedPart(image, horn, {0.95f, 0.9f, 0.78f, 1.0f}, 3.0f);
-  }
-  InkedPart(image, CircleShape(c, 34.0f), violet, 6.0f, 3.0f);
-  for (const float side : {-1.0f, 1.0f}) {
-    InkedPart(image, EllipseShape({c.x + side * 13.0f, c.y - 5.0f}, 8.0f, 6.0f), WHITE, 1.5f, 2.0f);
-    FillShape(image, CircleShape({c.x + side * 11.0f, c.y - 4.0f}, 3.0f), Solid(INK));
-    FillShape(image,
-              Capsule({c.x + side * 4.0f, c.y - 12.0f}, {c.x + side * 22.0f, c.y - 17.0f}, 2.5f),
-              Solid(INK));
-  }
-  const Shape mouth = BoxShape({c.x - 16.0f, c.y + 12.0f, 32.0f, 9.0f}, 4.0f);
-  FillShape(image, mouth, Solid(INK));
-  for (const float x : {-9.0f, 5.0f}) {
+  // The face: the boss itself, a crowned ghost glaring out of a red glow.
+  const Point c{WIDTH * 0.5f, HEIGHT * 0.5f + 8.0f};
+  const Rgba ghost{0.96f, 0.95f, 1.0f, 1.0f};
+  Glow(image, c, 60.0f, {1.0f, 0.40f, 0.30f, 0.35f});
+  const Shape dome = Union(CircleShape({c.x, c.y - 4.0f}, 30.0f),
+                           BoxShape({c.x - 30.0f, c.y - 4.0f, 60.0f, 30.0f}, 2.0f));
+  InkedPart(image, dome, ghost, 6.0f, 3.0f);
+  // The ragged hem: three dark notches cut up into the bottom of the body.
+  for (const float x : {-15.0f, 0.0f, 15.0f}) {
     FillShape(
         image,
         Polygon(
-            {{c.x + x, c.y + 12.0f}, {c.x + x + 4.0f, c.y + 12.0f}, {c.x + x + 2.0f, c.y + 18.0f}}),
-        Solid(WHITE));
+            {{c.x + x - 6.0f, c.y + 28.0f}, {c.x + x + 6.0f, c.y + 28.0f}, {c.x + x, c.y + 19.0f}}),
+        Solid(band));
   }
+  const Shape crown = Polygon({{c.x - 24.0f, c.y - 26.0f},
+                               {c.x - 28.0f, c.y - 52.0f},
+                               {c.x - 12.0f, c.y - 38.0f},
+                               {c.x, c.y - 58.0f},
+                               {c.x + 12.0f, c.y - 38.0f},
+                               {c.x + 28.0f, c.y - 52.0f},
+                               {c.x + 24.0f, c.y - 26.0f}});
+  InkedPart(image, crown, GOLD, 4.0f, 3.0f);
+  FillShape(image, CircleShape({c.x, c.y - 34.0f}, 4.0f), Solid({0.9f, 0.2f, 0.3f, 1.0f}));
+  for (const float side : {-1.0f, 1.0f}) {
+    FillShape(image, EllipseShape({c.x + side * 11.0f, c.y + 1.0f}, 4.0f, 6.0f), Solid(INK));
+    FillShape(image,
+              Capsule({c.x + side * 4.0f, c.y - 8.0f}, {c.x + side * 19.0f, c.y - 13.0f}, 2.5f),
+              Solid(INK));
+    FillShape(image, EllipseShape({c.x + side * 20.0f, c.y + 10.0f}, 4.5f, 2.5f),
+              Solid({1.0f, 0.45f, 0.5f, 0.6f}));
+  }
+  FillShape(image, Capsule({c.x - 6.0f, c.y + 13.0f}, {c.x + 6.0f, c.y + 13.0f}, 1.8f), Solid(INK));
   // Warning marks: an amber triangle with an inked bar and dot, either side of the face.
   for (const float x : {WIDTH * 0.2f, WIDTH * 0.8f}) {
     const Shape sign =
@@ -177,7 +184,7 @@ void AddEffectArt(SpriteSheet& sheet) {
   AddFrames(sheet, "fx_dust", Dust, 20.0f);
   AddFrames(sheet, "fx_shimmer", Shimmer, 16.0f);
   AddFrames(sheet, "fx_shard", Shard, 17.0f);
-  AddFrames(sheet, "fx_star", HitStar, 22.0f);
+  AddFrames(sheet, "fx_star", HitStar, 30.0f);
   const MarkerLook markers[] = {{"coin", GOLD, 26.0f},
                                 {"threat", {0.95f, 0.25f, 0.28f, 1.0f}, 28.0f},
                                 {"boss", {0.78f, 0.32f, 0.98f, 1.0f}, 36.0f}};

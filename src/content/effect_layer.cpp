@@ -3,6 +3,7 @@
 #include "content/draw_order.h"
 #include "engine/core/engine.h"
 #include "engine/core/node.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
@@ -60,9 +61,9 @@ void AddTo(engine::Engine& engine, engine::Node& camera) {
   effects._CameraKick = &camera.AddComponent<CameraKick>();
   effects._Flash = &addScreenFlash(engine);
 
-  engine.CreateNode("EdgeMarkers")
-      .AddComponent<EdgeMarkers>()
-      .SetSortingOrder(DrawOrder::EDGE_MARKER);
+  auto& markers = engine.CreateNode("EdgeMarkers").AddComponent<EdgeMarkers>();
+  markers.SetSortingOrder(DrawOrder::EDGE_MARKER);
+  markers._Camera = camera.GetComponent<engine::Camera>();
 }
 
 }  // namespace EffectLayer

@@ -116,26 +116,35 @@ TEST_F(EffectsTest, ATakenCoinBurstsAndTheSparksEndAndFreeThemselvesWithoutTheGa
 }
 
 TEST_F(EffectsTest, EachMomentOnTheBusRaisesItsBurst) {
-  HeroActor& hero = AddHero({0.0f, 0.0f});
+  AddHero({0.0f, 0.0f});
   Steps();
+  const auto count = [](const BurstStyle& style) { return static_cast<std::size_t>(style.count); };
   const struct {
     std::string_view event;
+    ActorType actor;
     std::size_t particles;
   } cases[] = {
-      {ShadowActorEvents::EVENT_AWAKE, static_cast<std::size_t>(EffectStyles::WakeShimmer().count)},
-      {ActorEvents::EVENT_DEAD, static_cast<std::size_t>(EffectStyles::DeathShards().count)},
-      {FlyMobEvents::EVENT_DEAD, static_cast<std::size_t>(EffectStyles::DeathShards().count)},
-      {HeroActorEvents::EVENT_HIT, static_cast<std::size_t>(EffectStyles::HitStars().count)},
-      {PickupActorEvents::EVENT_DEAD, 0},
+      {ShadowActorEvents::EVENT_AWAKE, ActorType::SHADOW, count(EffectStyles::WakeShimmer())},
+      {ActorEvents::EVENT_DEAD, ActorType::SHADOW, count(EffectStyles::DeathShards())},
+      {ActorEvents::EVENT_DEAD, ActorType::MOB_MINION, count(EffectStyles::DeathShards())},
+      {FlyMobEvents::EVENT_DEAD, ActorType::FLY_MOB, count(EffectStyles::DeathShards())},
+      // The boss's traps and signs go without shards.
+      {ActorEvents::EVENT_DEAD, ActorType::UNKNOWN, 0},
+      {HeroActorEvents::EVENT_HIT, ActorType::HERO, count(EffectStyles::HitStars())},
+      // A pickup's death bursts only when the hero took it.
+      {PickupActorEvents::EVENT_DEAD, ActorType::PICKUP, 0},
   };
   for (const auto& c : cases) {
+    engine::Node& node = engine.CreateNode("Actor");
+    auto& actor = node.AddComponent<Actor>();
+    actor.SetType(c.actor);
     pool->Clear();
-    Fire(c.event, hero);
-    EXPECT_EQ(pool->LiveCount(), c.particles) << c.event;
+    Fire(c.event, actor);
+    EXPECT_EQ(pool->LiveCount(), c.particles)
+        << c.event << " of type " << static_cast<int>(c.actor);
   }
   for (const auto& [fall, dust] :
-       {std::pair{0.05f, std::size_t{0}},
-        std::pair{0.6f, static_cast<std::size_t>(EffectStyles::LandingDust().count)}}) {
+       {std::pair{0.05f, std::size_t{0}}, std::pair{0.6f, count(EffectStyles::LandingDust())}}) {
     pool->Clear();
     VekControlCenter::Instance().FireEvent(HeroActorEvents::EVENT_LAND, fall);
     EXPECT_EQ(pool->LiveCount(), dust) << "a fall of " << fall << " s";
@@ -295,6 +304,15 @@ TEST_F(EdgeMarkerTest, AThreatShowsOnlyWhileLiveAndBeforeCoins) {
   ASSERT_EQ(markers->ShownCount(), 2u);
   EXPECT_EQ(markers->ShownMarker(0).kind, EdgeMarkers::Kind::THREAT);
   EXPECT_EQ(markers->ShownMarker(1).kind, EdgeMarkers::Kind::COIN);
+
+  // Standing just below the view, a shadow's head still shows: no arrow; a coin there is gone.
+  shadow.GetNode().SetPosition({2.0f, -3.5f, 0.0f});
+  Steps(1);
+  ASSERT_EQ(markers->ShownCount(), 1u);
+  EXPECT_EQ(markers->ShownMarker(0).kind, EdgeMarkers::Kind::COIN);
+  shadow.GetNode().SetPosition({2.0f, -4.5f, 0.0f});
+  Steps(1);
+  EXPECT_EQ(markers->ShownCount(), 2u);
 }
 
 TEST_F(EdgeMarkerTest, CrowdedArrowsMergeAndNeverRunOut) {

@@ -18,6 +18,8 @@ struct BurstStyle {
   // Degrees counterclockwise from the +x axis, and how far either side a particle may stray.
   float heading = 90.0f;
   float spread = 180.0f;
+  // Every other particle flies mirrored across the vertical (a fan to either side).
+  bool bothSides = false;
   // World units per second squared, downwards.
   float gravity = 0.0f;
   // The part of its speed a particle loses each second (0: none, 1: all of it).
@@ -26,7 +28,9 @@ struct BurstStyle {
   float lifeMax = 0.5f;
   // The part of its life after which a particle fades out.
   float fadeFrom = 0.5f;
-  // Particles start anywhere within this distance of the burst's centre, per axis.
+  // Particles start this far out along their heading (a ring, readable even while frozen)...
+  float startRadius = 0.0f;
+  // ...and anywhere within this distance of the burst's centre, per axis.
   engine::Vec2 jitter;
   engine::Color color;
 };

@@ -109,7 +109,7 @@ void EdgeMarkers::forget(const Actor* actor) {
 }
 
 void EdgeMarkers::LateUpdate() {
-  const engine::Camera* camera = engine::Camera::Main();
+  const engine::Camera* camera = _Camera ? _Camera.Get() : engine::Camera::Main();
   if (camera == nullptr) return;
   const engine::Vec2 viewport{engine::REFERENCE_WIDTH, engine::REFERENCE_HEIGHT};
   const engine::Vec3 topLeft = camera->ScreenToWorld({0.0f, 0.0f}, viewport, 0.0f);
@@ -146,7 +146,11 @@ void EdgeMarkers::Place(float left, float right, float bottom, float top) {
       const Actor* actor = tracked.actor.Get();
       if (tracked.kind != kind || actor == nullptr || !isShownThreat(tracked)) continue;
       const engine::Vec3 at = actor->GetNode().Position();
-      if (at.y <= top && at.y >= bottom) continue;
+      // A coin reaches as far up as down; a body stands on its position.
+      const bool coin = kind == Kind::COIN;
+      const float reachUp = coin ? COIN_REACH : BODY_REACH;
+      const float reachDown = coin ? COIN_REACH : 0.0f;
+      if (at.y - reachDown <= top && at.y + reachUp >= bottom) continue;
       const bool above = at.y > top;
       const float x = std::clamp(at.x, minX, maxX);
       if (mergesWithShown(kind, above, x)) continue;

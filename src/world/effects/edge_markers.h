@@ -11,8 +11,9 @@
 #include "engine/core/sprite_name.h"
 
 namespace engine {
+class Camera;
 class SpriteRenderer;
-}
+}  // namespace engine
 class Actor;
 
 // Arrows at the top and bottom edges of the view for what lies above or below it: coins, and
@@ -27,8 +28,15 @@ class EdgeMarkers : public engine::Component, public IVekEventObserverEx {
   static constexpr std::size_t TRACK_CAPACITY = 256;
   // Arrows sit this far inside the view's edges (world units).
   static constexpr float EDGE_INSET = 0.28f;
+  // How far (world units) a coin and a body (a unit tall, standing on its position) reach from
+  // the point they are placed by: what still shows in part gets no arrow.
+  static constexpr float COIN_REACH = 0.3f;
+  static constexpr float BODY_REACH = 1.0f;
   // Arrows of one kind on one edge closer than this merge into one.
   static constexpr float MERGE_DISTANCE = 0.4f;
+
+  // The camera whose view the arrows keep to; the main camera when not set. Scene data.
+  engine::Handle<engine::Camera> _Camera;
 
   struct Marker {
     Kind kind;

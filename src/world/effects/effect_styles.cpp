@@ -40,15 +40,15 @@ BurstStyle makePrizeSparks() {
 BurstStyle makeLandingDust() {
   BurstStyle style;
   style.frames = frames("fx_dust");
-  // Two low fans, left and right along the ground: a heading straight up with a wide spread
-  // that the slow upward speed and the drag keep close to the floor.
-  style.count = 8;
-  style.speedMin = 0.8f;
-  style.speedMax = 1.9f;
-  style.heading = 90.0f;
-  style.spread = 80.0f;
-  style.gravity = 1.5f;
-  style.drag = 4.0f;
+  // Two low fans, left and right along the ground, that the drag stops within half a unit.
+  style.count = 10;
+  style.speedMin = 1.2f;
+  style.speedMax = 2.6f;
+  style.heading = 18.0f;
+  style.spread = 16.0f;
+  style.bothSides = true;
+  style.gravity = 1.0f;
+  style.drag = 3.5f;
   style.lifeMin = 0.3f;
   style.lifeMax = 0.45f;
   style.fadeFrom = 0.3f;
@@ -94,7 +94,9 @@ BurstStyle makeDeathShards() {
 BurstStyle makeHitStars() {
   BurstStyle style;
   style.frames = frames("fx_star");
+  // A ring round the hero's body that the freeze-frame holds, then flies apart.
   style.count = 10;
+  style.startRadius = 0.45f;
   style.speedMin = 2.0f;
   style.speedMax = 4.0f;
   style.heading = 90.0f;
@@ -103,7 +105,7 @@ BurstStyle makeHitStars() {
   style.lifeMin = 0.25f;
   style.lifeMax = 0.4f;
   style.fadeFrom = 0.4f;
-  style.jitter = {0.1f, 0.2f};
+  style.jitter = {0.05f, 0.05f};
   return style;
 }
 

@@ -17,7 +17,7 @@
 namespace {
 
 // A hit: a white flash quick enough not to hide what hit the hero.
-constexpr engine::Color HIT_FLASH{1.0f, 1.0f, 1.0f, 0.55f};
+constexpr engine::Color HIT_FLASH{1.0f, 1.0f, 1.0f, 0.4f};
 constexpr float HIT_FLASH_SECONDS = 0.25f;
 // The boss: the screen darkens and slowly clears while its card shows and the camera rumbles.
 constexpr engine::Color BOSS_DARKEN{0.05f, 0.0f, 0.08f, 0.6f};
@@ -28,6 +28,21 @@ constexpr float BOSS_KICK_SECONDS = 0.9f;
 // Bursts start at the middle of a body about a unit tall, or at its feet for dust.
 constexpr float BODY_MIDDLE = 0.5f;
 constexpr float COIN_MIDDLE = 0.0f;
+
+// Shadows, the boss and what it sends, and the patrolling mobs: not the boss's traps and signs.
+bool diesInShards(const IVekEvent& eventData) {
+  const std::optional<Actor*> actor = ReadBody<Actor*>(eventData);
+  if (!actor || *actor == nullptr) return false;
+  switch ((*actor)->Type()) {
+    case ActorType::SHADOW:
+    case ActorType::FLY_MOB:
+    case ActorType::MOB_MINION:
+    case ActorType::MOB:
+      return true;
+    default:
+      return false;
+  }
+}
 
 }  // namespace
 
@@ -67,7 +82,7 @@ bool GameEffects::OnEvent(const IVekEvent& eventData) {
   } else if (name == ShadowActorEvents::EVENT_AWAKE) {
     burstAt(eventData, EffectStyles::WakeShimmer(), BODY_MIDDLE);
   } else if (name == ActorEvents::EVENT_DEAD || name == FlyMobEvents::EVENT_DEAD) {
-    burstAt(eventData, EffectStyles::DeathShards(), BODY_MIDDLE);
+    if (diesInShards(eventData)) burstAt(eventData, EffectStyles::DeathShards(), BODY_MIDDLE);
   } else if (name == FlyMobEvents::EVENT_BORN) {
     onBossBorn();
   } else {

@@ -46,14 +46,17 @@ void ParticlePool::Burst(const BurstStyle& style, engine::Vec3 at) {
     if (left <= 0) break;
     if (particle.live || !particle.renderer) continue;
     --left;
-    const float degrees = style.heading + _random.Range(-style.spread, style.spread);
+    float degrees = style.heading + _random.Range(-style.spread, style.spread);
+    if (style.bothSides && left % 2 == 1) degrees = 180.0f - degrees;
     const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
     const float speed = _random.Range(style.speedMin, style.speedMax);
     particle.frames = style.frames;
     particle.color = style.color;
-    particle.position = {at.x + _random.Range(-style.jitter.x, style.jitter.x),
-                         at.y + _random.Range(-style.jitter.y, style.jitter.y)};
-    particle.velocity = {std::cos(radians) * speed, std::sin(radians) * speed};
+    const engine::Vec2 heading{std::cos(radians), std::sin(radians)};
+    particle.position = {
+        at.x + heading.x * style.startRadius + _random.Range(-style.jitter.x, style.jitter.x),
+        at.y + heading.y * style.startRadius + _random.Range(-style.jitter.y, style.jitter.y)};
+    particle.velocity = {heading.x * speed, heading.y * speed};
     particle.z = at.z;
     particle.age = 0.0f;
     particle.life = std::max(0.01f, _random.Range(style.lifeMin, style.lifeMax));
