@@ -185,9 +185,10 @@ void AddEffectArt(SpriteSheet& sheet) {
   AddFrames(sheet, "fx_shimmer", Shimmer, 16.0f);
   AddFrames(sheet, "fx_shard", Shard, 17.0f);
   AddFrames(sheet, "fx_star", HitStar, 30.0f);
-  const MarkerLook markers[] = {{"coin", GOLD, 26.0f},
-                                {"threat", {0.95f, 0.25f, 0.28f, 1.0f}, 28.0f},
-                                {"boss", {0.78f, 0.32f, 0.98f, 1.0f}, 36.0f}};
+  // Arrows big enough to catch the eye at the edge, the boss's the biggest.
+  const MarkerLook markers[] = {{"coin", GOLD, 32.0f},
+                                {"threat", {0.95f, 0.25f, 0.28f, 1.0f}, 34.0f},
+                                {"boss", {0.78f, 0.32f, 0.98f, 1.0f}, 42.0f}};
   for (const MarkerLook& look : markers) {
     const std::string stem = std::string("fx_marker_") + look.kind;
     sheet.Add(stem + "_up", Marker(look, true));

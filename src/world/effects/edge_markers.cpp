@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 
 #include "actors/actor.h"
@@ -10,6 +11,7 @@
 #include "bus/vek_control_center.h"
 #include "engine/core/node.h"
 #include "engine/core/sprite_renderer.h"
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/reference_canvas.h"
 #include "play/actor_type.h"
@@ -52,9 +54,10 @@ void EdgeMarkers::Awake() {
     _up[kind] = engine::SpriteName::Of(stem + "_up");
     _down[kind] = engine::SpriteName::Of(stem + "_down");
   }
+  engine::Node& holder = GetNode().CreateChild("Arrows");
   for (std::size_t i = 0; i < MARKER_COUNT; ++i) {
     auto& renderer =
-        GetNode().CreateChild("Marker" + std::to_string(i)).AddComponent<engine::SpriteRenderer>();
+        holder.CreateChild("Marker" + std::to_string(i)).AddComponent<engine::SpriteRenderer>();
     renderer.SetEnabled(false);
     _renderers[i] = &renderer;
   }
@@ -114,6 +117,9 @@ void EdgeMarkers::LateUpdate() {
   const engine::Vec2 viewport{engine::REFERENCE_WIDTH, engine::REFERENCE_HEIGHT};
   const engine::Vec3 topLeft = camera->ScreenToWorld({0.0f, 0.0f}, viewport, 0.0f);
   const engine::Vec3 bottomRight = camera->ScreenToWorld(viewport, viewport, 0.0f);
+  const double turns = engine::Time::unscaledTime() * NODS_PER_SECOND;
+  const auto wave = static_cast<float>(std::sin(turns * 2.0 * std::numbers::pi));
+  _nod = NOD_HEIGHT * 0.5f * (1.0f + wave);
   Place(topLeft.x, bottomRight.x, bottomRight.y, topLeft.y);
 }
 
@@ -154,7 +160,7 @@ void EdgeMarkers::Place(float left, float right, float bottom, float top) {
       const bool above = at.y > top;
       const float x = std::clamp(at.x, minX, maxX);
       if (mergesWithShown(kind, above, x)) continue;
-      show(_shown++, kind, above, x, above ? highest : lowest);
+      show(_shown++, kind, above, x, above ? highest + _nod : lowest - _nod);
     }
   }
   for (std::size_t i = _shown; i < MARKER_COUNT; ++i) {

@@ -24,7 +24,7 @@ class Actor;
 class EdgeMarkers : public engine::Component, public IVekEventObserverEx {
  public:
   enum class Kind { BOSS = 0, THREAT = 1, COIN = 2 };
-  static constexpr std::size_t MARKER_COUNT = 24;
+  static constexpr std::size_t MARKER_COUNT = 12;
   static constexpr std::size_t TRACK_CAPACITY = 256;
   // Arrows sit this far inside the view's edges (world units).
   static constexpr float EDGE_INSET = 0.28f;
@@ -32,6 +32,10 @@ class EdgeMarkers : public engine::Component, public IVekEventObserverEx {
   // the point they are placed by: what still shows in part gets no arrow.
   static constexpr float COIN_REACH = 0.3f;
   static constexpr float BODY_REACH = 1.0f;
+  // Arrows nod towards their edge this far (world units), this many times a second, in real
+  // time, so they catch the eye.
+  static constexpr float NOD_HEIGHT = 0.07f;
+  static constexpr float NODS_PER_SECOND = 1.5f;
   // Arrows of one kind on one edge closer than this merge into one.
   static constexpr float MERGE_DISTANCE = 0.4f;
 
@@ -81,5 +85,7 @@ class EdgeMarkers : public engine::Component, public IVekEventObserverEx {
   std::array<engine::SpriteName, 3> _up;
   std::array<engine::SpriteName, 3> _down;
   std::size_t _shown = 0;
+  // How far the arrows nod towards their edge now.
+  float _nod = 0.0f;
   bool _registered = false;
 };

@@ -20,9 +20,9 @@ void ParticlePool::Awake() {
   if (_made) return;
   _made = true;
   _random.Seed(PARTICLE_SEED);
-  engine::Node& node = GetNode();
+  engine::Node& holder = GetNode().CreateChild("Particles");
   for (std::size_t i = 0; i < CAPACITY; ++i) {
-    engine::Node& child = node.CreateChild("Particle" + std::to_string(i));
+    engine::Node& child = holder.CreateChild("Particle" + std::to_string(i));
     auto& renderer = child.AddComponent<engine::SpriteRenderer>();
     renderer.SetEnabled(false);
     _particles[i].renderer = &renderer;

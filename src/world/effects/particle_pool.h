@@ -16,11 +16,12 @@ class SpriteRenderer;
 // A fixed set of particle sprites under its node, made once when it wakes: bursts take free
 // ones (none left: the rest of the burst is skipped), every frame moves them by game time (a
 // paused run holds them where they are), and a particle whose life is over hides and is free
-// again. Nothing is made or freed while it plays. Its randomness is its own: it never draws from
-// the game's generator, and nothing it does touches the run.
+// again. Nothing is made, freed or switched on and off while it plays (a hidden particle is a
+// disabled sprite renderer), so steady play allocates nothing here. Its randomness is its own: it
+// never draws from the game's generator, and nothing it does touches the run.
 class ParticlePool : public engine::Component {
  public:
-  static constexpr std::size_t CAPACITY = 96;
+  static constexpr std::size_t CAPACITY = 64;
 
   // The draw order of every particle.
   void SetSortingOrder(int order);
