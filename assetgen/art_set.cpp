@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "boss_art.h"
+#include "effect_art.h"
 #include "hero_art.h"
 #include "hero_clips.h"
 #include "logo_art.h"
@@ -205,9 +206,12 @@ bool GenerateArt(const std::filesystem::path& root, const std::filesystem::path&
   SpriteSheet menu("menu", 1024);
   AddLogoArt(menu);
   AddStageCardArt(menu);
+  SpriteSheet effects("effects", 1024);
+  AddEffectArt(effects);
   // Packed and squeezed side by side: the heroes' sheet takes the longest.
   std::vector<std::future<std::string>> writes;
-  for (const SpriteSheet* sheet : {&ui, &world, &stage, &heroes, &pickups, &boss, &menu}) {
+  for (const SpriteSheet* sheet :
+       {&ui, &world, &stage, &heroes, &pickups, &boss, &menu, &effects}) {
     writes.push_back(std::async(std::launch::async, [sheet, &folder] {
       std::string fault;
       sheet->Write(folder, fault);

@@ -137,6 +137,7 @@ void HeroActor::land(float dropTime) {
   engine::Log::Debug("Drop time: {0}", dropTime);
   ShakeMainCamera(dropTime * 0.25f);
   AudioController::Play(SoundEnum::GAMEPLAY_HERO_LAND_15);
+  VekControlCenter::Instance().FireEvent(EVENT_LAND, dropTime);
 }
 
 void HeroActor::readPad(float deltaTime) {
@@ -246,6 +247,7 @@ void HeroActor::hitByMob(Actor& mob) {
   if (!mobIsLive || !IsAlive() || IsInvincible()) return;
   setLife(_life - 1);
   engine::Log::Warning("[{1:.4f}] LIFE: {0}", _life, engine::Time::realtimeSinceStartup());
+  VekControlCenter::Instance().FireEvent(EVENT_HIT, static_cast<Actor*>(this));
   if (_life <= 0) {
     Dead();
   } else if (_currentHeroId != _startHeroId) {

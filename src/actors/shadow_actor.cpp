@@ -5,6 +5,8 @@
 #include "actors/hero_actor.h"
 #include "actors/state_recorder.h"
 #include "bus/component_extension.h"
+#include "bus/event_names.h"
+#include "bus/vek_control_center.h"
 #include "engine/animation/animator.h"
 #include "engine/core/color.h"
 #include "engine/core/engine.h"
@@ -76,7 +78,9 @@ void ShadowActor::StartFollowHero(HeroActor* hero, float delay) {
 
 // Only a shadow still waiting turns live: one killed during its wait keeps dying.
 void ShadowActor::goAliveAfterWait() {
-  if (isInState(STATE_BORN)) GoAlive();
+  if (!isInState(STATE_BORN)) return;
+  GoAlive();
+  VekControlCenter::Instance().FireEvent(ShadowActorEvents::EVENT_AWAKE, static_cast<Actor*>(this));
 }
 
 void ShadowActor::OnEnterBornState() {

@@ -20,6 +20,15 @@ struct HeroActorEvents {
   static constexpr std::string_view EVENT_TRANSFORM_DONE = "Event.Hero.Transform.Done";
   static constexpr std::string_view EVENT_ANIMATION_ENTER = "Event.Hero.Animation.Enter";
   static constexpr std::string_view EVENT_ANIMATION_EXIT = "Event.Hero.Animation.Exit";
+  // A landing (body: the fall time in seconds, float) and a hit that cost a life (body: the
+  // hero, fired before a last life's death begins).
+  static constexpr std::string_view EVENT_LAND = "Event.Hero.Land";
+  static constexpr std::string_view EVENT_HIT = "Event.Hero.Hit";
+};
+
+struct ShadowActorEvents {
+  // A shadow's wait is over and it turns live (body: the shadow as an Actor*).
+  static constexpr std::string_view EVENT_AWAKE = "Event.Shadow.Awake";
 };
 
 struct FlyMobEvents {

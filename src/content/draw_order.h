@@ -26,8 +26,12 @@ inline constexpr int HERO_EFFECT = 11;
 inline constexpr int MINION = 11;
 inline constexpr int BOSS = 12;
 inline constexpr int CURSE = 13;
+// Particles in front of every actor, so a burst never hides behind what made it.
+inline constexpr int EFFECT = 14;
 // The secret space's cover hides whoever is inside.
 inline constexpr int SECRET_COVER = 20;
+// The arrows at the view's edges in front of everything in the world.
+inline constexpr int EDGE_MARKER = 25;
 
 // Screen canvases. The home menu at the back and its pop-ups in front; the quit question in
 // front of those. In a run the heads-up display is in front of the on-screen pad (0), its pop-ups
@@ -35,6 +39,8 @@ inline constexpr int SECRET_COVER = 20;
 inline constexpr int HOME_SCREEN = 0;
 inline constexpr int HOME_POPUP = 10;
 inline constexpr int QUIT_PROMPT = 20;
+// The run's flashes and the boss's card between the pad and the heads-up display.
+inline constexpr int GAME_EFFECTS = 5;
 inline constexpr int GAME_PLAY = 10;
 inline constexpr int GAME_POPUP = 20;
 inline constexpr int RESULT_SCREEN = 30;

@@ -12,6 +12,7 @@
 #include "app/scene_control.h"
 #include "content/boss_templates.h"
 #include "content/draw_order.h"
+#include "content/effect_layer.h"
 #include "content/hero_catalogue.h"
 #include "content/hero_template.h"
 #include "content/pickup_templates.h"
@@ -167,6 +168,7 @@ void buildGameScene(engine::Engine& engine, const std::vector<StageSetupTemplate
   camera.SetPosition({0.0f, 0.0f, CAMERA_Z});
   camera.AddComponent<engine::Camera>().SetBackgroundColor(SKY_COLOR);
   camera.AddComponent<CameraControl>();
+  EffectLayer::AddTo(engine, camera);
 
   addPad(engine);
   SceneMaterials::AddManager(engine.CreateNode("Materials"));

@@ -9,6 +9,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/node.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
@@ -54,6 +55,7 @@ void GamePlayUI::BindUIComponents() {
 
 void GamePlayUI::UpdateData() {
   if (const GameCounter* counter = GameCounter::CurrentGame()) {
+    _scoreCount.Jump(counter->Score());
     setNumber(_ScoreText, counter->Score());
     setNumber(_BossText, counter->BossKills());
     setNumber(_ShadowText, counter->ShadowKills());
@@ -77,7 +79,8 @@ bool GamePlayUI::OnEvent(const IVekEvent& eventData) {
   const std::string& name = eventData.Name();
   if (name == GameCounterEvents::EVENT_SCORE_UPDATED) {
     if (std::optional<std::int32_t> score = ReadBody<std::int32_t>(eventData)) {
-      setNumber(_ScoreText, *score);
+      _scoreCount.RollTo(*score);
+      if (!_scoreCount.IsRolling()) setNumber(_ScoreText, *score);
     }
     return true;
   }
@@ -90,6 +93,9 @@ bool GamePlayUI::OnEvent(const IVekEvent& eventData) {
 }
 
 void GamePlayUI::Update() {
+  if (_scoreCount.Advance(engine::Time::unscaledDeltaTime())) {
+    setNumber(_ScoreText, _scoreCount.Shown());
+  }
   const engine::Input& input = engine::Input::Of(GetNode().GetEngine());
   ToggleButton* toggle = _PlayToggle.Get();
   // A window left for another pauses the run, as the back key would.

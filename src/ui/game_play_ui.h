@@ -6,6 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/tween/tween_ref.h"
 #include "ui/i_game_play_control.h"
+#include "ui/score_roll_up.h"
 #include "ui/ui_base.h"
 
 namespace engine {
@@ -15,7 +16,8 @@ class Text;
 }  // namespace engine
 class ToggleButton;
 
-// The heads-up display of a run: the score (following the run live), the boss and shadow kills
+// The heads-up display of a run: the score (following the run live, counting up to each rise
+// in real time, so it ends its count while the run is paused), the boss and shadow kills
 // (as they were when the display was enabled), the play/pause toggle with its pause panel (go
 // home, replay, the record toggle), and the blinking recording mark. The back key flips the play
 // toggle while the hero is alive, and the window losing the focus pauses the run (when the run's
@@ -50,6 +52,7 @@ class GamePlayUI : public UIBase {
   IGamePlayControl* _PlayControl = nullptr;
 
   RECORDING_STATE Recording() const { return _recording; }
+  const ScoreRollUp& ScoreCount() const { return _scoreCount; }
 
   void BindUIComponents() override;
   void UpdateData() override;
@@ -74,5 +77,6 @@ class GamePlayUI : public UIBase {
   void playPauseAnimation(std::string_view state, std::function<void()> onEnd);
 
   RECORDING_STATE _recording = RECORDING_STATE::NONE;
+  ScoreRollUp _scoreCount;
   engine::SequenceRef _recordStateAction;
 };

@@ -34,7 +34,8 @@ class HeroEventLog : public IVekEventObserver {
          {HeroActorEvents::EVENT_BORN, HeroActorEvents::EVENT_DEAD,
           HeroActorEvents::EVENT_DEAD_DONE, HeroActorEvents::EVENT_REVIVE,
           HeroActorEvents::EVENT_REVIVE_DONE, HeroActorEvents::EVENT_TRANSFORM,
-          HeroActorEvents::EVENT_TRANSFORM_DONE, HeroActorEvents::EVENT_ANIMATION_ENTER}) {
+          HeroActorEvents::EVENT_TRANSFORM_DONE, HeroActorEvents::EVENT_ANIMATION_ENTER,
+          HeroActorEvents::EVENT_LAND, HeroActorEvents::EVENT_HIT}) {
       VekControlCenter::Instance().RegisterEventObserver(name, this);
     }
   }
@@ -44,6 +45,8 @@ class HeroEventLog : public IVekEventObserver {
       entry += *actor == HeroActor::ActiveHero() ? "" : "(other body)";
     } else if (const auto* state = std::any_cast<std::string>(&event.Body())) {
       entry += ":" + *state;
+    } else if (const auto* fall = std::any_cast<float>(&event.Body())) {
+      falls.push_back(*fall);
     }
     names.push_back(entry);
     return true;
@@ -52,6 +55,8 @@ class HeroEventLog : public IVekEventObserver {
     return std::find(names.begin(), names.end(), entry) != names.end();
   }
   std::vector<std::string> names;
+  // The bodies of the landings heard.
+  std::vector<float> falls;
 };
 
 // A hostile actor: live once told to be, harmless while born.
@@ -231,6 +236,7 @@ TEST_F(HeroTest, JumpingUpThroughAPlatformIsNoLanding) {
 }
 
 TEST_F(HeroTest, LandingReportsTheFallTime) {
+  HeroEventLog events;
   engine::Log::SetDebugEnabled(true);
   engine::LogCapture log;
   input().PressKey(Key::D);
@@ -246,6 +252,8 @@ TEST_F(HeroTest, LandingReportsTheFallTime) {
   EXPECT_NEAR(longestDrop, 0.5f, 0.08f);
   EXPECT_TRUE(log.Contains("Drop time: " + std::to_string(longestDrop).substr(0, 4))) << log.Text();
   EXPECT_EQ(hero->DropTime(), 0.0f);
+  ASSERT_FALSE(events.falls.empty());
+  EXPECT_EQ(events.falls.back(), longestDrop) << "the landing is announced with its fall time";
 }
 
 TEST_F(HeroTest, LandingShakesTheMainCameraByAQuarterOfTheFallTime) {
@@ -333,6 +341,9 @@ TEST_F(HeroTest, DiesPlaysItsDeathInRealTimeAndIsRevivedInvincible) {
   EXPECT_EQ(StateName(), "DEAD");
   EXPECT_FALSE(hero->IsAlive());
   EXPECT_TRUE(events.Saw("Event.Hero.Dead"));
+  const auto hit = std::find(events.names.begin(), events.names.end(), "Event.Hero.Hit");
+  EXPECT_LT(hit, std::find(events.names.begin(), events.names.end(), "Event.Hero.Dead"))
+      << "the hit is announced before the death it causes";
   EXPECT_EQ(BodyAnimator().UpdateMode(), engine::AnimatorUpdateMode::UNSCALED_TIME);
 
   engine::Time::SetTimeScale(0.0f);

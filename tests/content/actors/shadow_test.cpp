@@ -175,10 +175,12 @@ TEST_F(ShadowWorld, ALiveShadowCostsTheHeroALifeAndFreezesWhileTheHeroIsDeadAndR
   WaitAlive(*hero);
   ShadowActor& shadow = Release();
   ActorEventLog heroDeaths(HeroActorEvents::EVENT_DEAD);
+  ActorEventLog wakings(ShadowActorEvents::EVENT_AWAKE);
 
   // Standing in the waiting shadow does no harm (the first shadow waits 75 steps).
   Steps(70);
   EXPECT_FALSE(shadow.IsLive());
+  EXPECT_TRUE(wakings.bodies.empty());
   EXPECT_TRUE(hero->IsAlive());
   EXPECT_EQ(hero->Life(), 1);
 
@@ -186,6 +188,7 @@ TEST_F(ShadowWorld, ALiveShadowCostsTheHeroALifeAndFreezesWhileTheHeroIsDeadAndR
   // catches it.
   hero->GetNode().SetPosition({3.0f, 0.0f, 0.0f});
   ASSERT_TRUE(StepUntil([&] { return shadow.IsLive(); }, 10));
+  EXPECT_EQ(wakings.bodies, std::vector<Actor*>{&shadow}) << "its waking is announced";
   EXPECT_TRUE(hero->IsAlive());
   const std::size_t lag = shadow.Recorder()->RecordCount();
   Steps(static_cast<int>(lag) - 10);
@@ -212,6 +215,7 @@ TEST_F(ShadowWorld, ALiveShadowCostsTheHeroALifeAndFreezesWhileTheHeroIsDeadAndR
   EXPECT_EQ(shadow.Recorder()->RecordCount(), frozenCount);
   Steps(40);
   EXPECT_NEAR(Alpha(shadow), 1.0f, 0.05f) << "faded in after the revival";
+  EXPECT_EQ(wakings.bodies.size(), 1u) << "live again after a revival is no new waking";
 }
 
 // A hero standing in a shadow as it turns live is touched then, not only when it steps in anew.

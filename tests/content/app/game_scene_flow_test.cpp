@@ -12,6 +12,7 @@
 #include "app/game_scene.h"
 #include "bus/vek_control_center.h"
 #include "content/game_scene_builder.h"
+#include "content/hero_catalogue.h"
 #include "content/stage_setup.h"
 #include "data/game_data.h"
 #include "engine/ads/ads_sdk.h"
@@ -135,6 +136,13 @@ class GameSceneFlowTest : public AppFixture {
 
   // Lays a live shadow on the hero for a few physics steps: the hero loses a life.
   void Hit(HeroActor& hero) {
+    LiveHazard().GetNode().SetPosition(hero.GetNode().Position() + engine::Vec3{0.0f, 0.5f, 0.0f});
+    Frames(4);
+    hazard->GetNode().SetPosition({-20.0f, 20.0f, 0.0f});
+    Frames(2);
+  }
+  // A live shadow, parked far off the stage until a test lays it on the hero.
+  Hazard& LiveHazard() {
     if (hazard == nullptr) {
       engine::Node& node = engine->CreateNode("Hazard");
       node.SetPosition({-20.0f, 20.0f, 0.0f});
@@ -147,10 +155,7 @@ class GameSceneFlowTest : public AppFixture {
       Frames(1);
       hazard->GoAliveNow();
     }
-    hazard->GetNode().SetPosition(hero.GetNode().Position() + engine::Vec3{0.0f, 0.5f, 0.0f});
-    Frames(4);
-    hazard->GetNode().SetPosition({-20.0f, 20.0f, 0.0f});
-    Frames(2);
+    return *hazard;
   }
 
   void Fire(std::string_view eventName) { VekControlCenter::Instance().FireEvent(eventName); }
@@ -253,6 +258,34 @@ TEST_F(GameSceneFlowTest, DeathOffersTheRetryAndARetryByMoneyRevivesForThePrice)
   ASSERT_TRUE(FramesUntil([&] { return isShown(game.ActiveResultUI()); }));
   EXPECT_FALSE(isShown(game.ActiveRetryUI()));
   EXPECT_TRUE(GameCounter::CurrentGame()->Finished());
+}
+
+// A hit the hero survives stops the world for a few frames; the back key meanwhile cannot slip
+// a pause in that the end of the freeze would undo.
+TEST_F(GameSceneFlowTest, ASurvivedHitFreezesTheWorldBrieflyAndNoPauseSlipsIntoTheFreeze) {
+  GameScene& game = StartRun(0);
+  HeroActor& hero = AliveHero();
+  hero.PowerUp(HeroCatalogue::POWER_UP_HERO_ID);
+  ASSERT_TRUE(FramesUntil([&] { return hero.IsAlive() && !hero.IsInvincible(); }, 400));
+  ASSERT_EQ(hero.Life(), 2);
+  auto* hud = dynamic_cast<GamePlayUI*>(game._activeGamePlayUI.Get());
+  ASSERT_NE(hud, nullptr);
+
+  Hazard& shadow = LiveHazard();
+  shadow.GetNode().SetPosition(hero.GetNode().Position() + engine::Vec3{0.0f, 0.5f, 0.0f});
+  ASSERT_TRUE(FramesUntil([&] { return hero.Life() == 1; }, 10));
+  shadow.GetNode().SetPosition({-20.0f, 20.0f, 0.0f});
+  Frames(1);
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "frozen by the hit";
+  engine::Input& input = engine::Input::Of(*engine);
+  input.PressKey(engine::Key::ESCAPE);
+  Frames(1);
+  input.ReleaseKey(engine::Key::ESCAPE);
+  EXPECT_TRUE(hud->_PlayToggle->IsOn()) << "no pause while the hit plays out";
+  ASSERT_TRUE(FramesUntil([] { return engine::Time::timeScale() == 1.0f; }, 10));
+  ASSERT_TRUE(FramesUntil([&] { return hero.IsAlive(); }, 30));
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+  EXPECT_FALSE(GameCounter::CurrentGame()->Finished());
 }
 
 TEST_F(GameSceneFlowTest, WithTheScenesOwnPopupsTheHeroRevivesOnceTheRetryPopupHasHidden) {

@@ -5,6 +5,7 @@
 #include "content/screen_layouts.h"
 #include "engine/animation/animator.h"
 #include "engine/core/node.h"
+#include "engine/core/time.h"
 #include "engine/device/device.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -43,6 +44,15 @@ TEST_F(GamePlayUITest, ThePanelRunsInRealTimeAndTheRunStartsPlaying) {
 
 TEST_F(GamePlayUITest, OnlyTheScoreFollowsTheRunLive) {
   counter.SetScore(120);
+  EXPECT_EQ(Label(hud._ScoreText), "0") << "a rise counts up from the score shown";
+  Frames(3);
+  const int counting = std::stoi(Label(hud._ScoreText));
+  EXPECT_GT(counting, 0);
+  EXPECT_LT(counting, 120);
+  // It counts in real time: a paused run's score still ends its count.
+  engine::Time::SetTimeScale(0.0f);
+  Seconds(ScoreRollUp::ROLL_SECONDS);
+  engine::Time::SetTimeScale(1.0f);
   EXPECT_EQ(Label(hud._ScoreText), "120");
   VekControlCenter::Instance().FireEvent(GameCounterEvents::EVENT_SCORE_UPDATED, std::int32_t{-7});
   EXPECT_EQ(Label(hud._ScoreText), "-7");

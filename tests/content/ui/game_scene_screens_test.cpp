@@ -15,8 +15,13 @@
 #include "engine/core/node.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_system.h"
 #include "play/game_counter.h"
 #include "services/settings/play_rules.h"
 #include "ui/game_play_ui.h"
@@ -26,6 +31,12 @@
 #include "ui/toggle_button.h"
 #include "ui/touch_pad_visibility.h"
 #include "ui/ui_events.h"
+#include "world/effects/camera_kick.h"
+#include "world/effects/edge_markers.h"
+#include "world/effects/game_effects.h"
+#include "world/effects/hit_stop.h"
+#include "world/effects/particle_pool.h"
+#include "world/effects/screen_flash.h"
 
 namespace {
 
@@ -121,6 +132,43 @@ TEST_F(GameSceneScreensTest, ThePausePanelOpensTheSettingsAndTheRunWaitsForThemT
   hud->_PlayToggle->SetIsOn(true);
   Seconds(0.4);
   EXPECT_EQ(TimeScale(), 1.0);
+}
+
+// The run's flashes and the boss's card cover the world and the pad, never the display, and
+// leave every touch to what lies under them.
+TEST_F(GameSceneScreensTest, TheRunsEffectsAreWiredBehindTheDisplayAndTakeNoTouch) {
+  auto* effects = engine->FindFirstActive<GameEffects>();
+  ASSERT_NE(effects, nullptr);
+  ASSERT_TRUE(effects->_Particles && effects->_HitStop && effects->_CameraKick && effects->_Flash);
+  EXPECT_EQ(&effects->_CameraKick->GetNode(), &engine::Camera::Main()->GetNode());
+  auto* markers = engine->FindFirstActive<EdgeMarkers>();
+  ASSERT_NE(markers, nullptr);
+  EXPECT_EQ(markers->_Camera.Get(), engine::Camera::Main());
+
+  ScreenFlash& flash = *effects->_Flash;
+  const auto orderOf = [](const engine::Node& node) {
+    const auto* canvas = node.GetComponentInParent<engine::Canvas>();
+    return canvas != nullptr ? canvas->SortingOrder() : -1000;
+  };
+  EXPECT_LT(orderOf(flash.GetNode()), orderOf(hud->GetNode()));
+  EXPECT_GT(orderOf(flash.GetNode()), orderOf(*engine->FindNode("PadCanvas")));
+
+  flash.Flash({0.0f, 0.0f, 0.0f, 0.6f}, 1.0f);
+  flash.ShowCard(1.0f);
+  Frames(10);
+  ASSERT_TRUE(flash._Card->GetNode().ActiveInHierarchy());
+  const engine::Rect card = engine::RectTransform::CanvasRectOf(flash._Card->GetNode());
+  for (const engine::Vec2 point : {engine::Vec2{card.x + card.width * 0.5f, card.y + 10.0f},
+                                   engine::Vec2{1000.0f, 560.0f}, engine::Vec2{10.0f, 630.0f}}) {
+    const engine::Widget* hit = engine::UISystem::Of(*engine).Raycast(point);
+    const bool caught = hit != nullptr && (&hit->GetNode() == &flash.GetNode() ||
+                                           hit->GetNode().IsChildOf(flash.GetNode()));
+    EXPECT_FALSE(caught) << "a touch at " << point.x << ", " << point.y
+                         << " is caught by the effects";
+  }
+  Seconds(1.0);
+  EXPECT_FALSE(flash._Veil->GetNode().ActiveSelf());
+  EXPECT_FALSE(flash._Card->GetNode().ActiveSelf());
 }
 
 TEST_F(GameSceneScreensTest, ThePadShowsOnlyWhileTouchIsUsed) {
