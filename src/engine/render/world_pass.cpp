@@ -94,6 +94,7 @@ const Camera* DrawWorld(Engine& engine, ScreenPainter& painter, SpriteTextures& 
                              PLACEHOLDER_COLOR.WithAlpha(color.a));
       continue;
     }
+    if (resolved->texture == nullptr) continue;
     const SDL_BlendMode blend =
         material != nullptr ? ToSdl(material->Blend()) : SDL_BLENDMODE_BLEND;
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
