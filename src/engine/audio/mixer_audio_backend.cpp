@@ -40,7 +40,12 @@ class MixerDevice {
   }
   void ReturnChannel(int channel) { _freeChannels.push_back(channel); }
 
+  // The mixer streams one piece of music at a time: the voice that started it last holds it.
+  const void* MusicHolder() const { return _musicHolder; }
+  void HoldMusic(const void* voice) { _musicHolder = voice; }
+
  private:
+  const void* _musicHolder = nullptr;
   std::string _driver;
   std::vector<int> _freeChannels;
   int _channelCount = 0;
@@ -99,31 +104,53 @@ struct ChunkFree {
   void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 };
 
-// A clip's file, its samples read in the device's format when it first plays.
+struct MusicFree {
+  void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+};
+
+// A clip's file, read when it first plays. An Ogg file is music: the mixer streams it from the
+// file as it plays. Anything else is an effect, its samples read whole in the device's format.
 class MixerClipData : public AudioClipData {
  public:
-  explicit MixerClipData(std::filesystem::path file) : _file(std::move(file)) {}
+  explicit MixerClipData(std::filesystem::path file)
+      : _file(std::move(file)), _streamed(_file.extension() == ".ogg") {}
 
+  bool Streamed() const { return _streamed; }
   // Null, with an error in the log the first time, when the mixer cannot read the file.
   Mix_Chunk* Chunk(const std::shared_ptr<MixerDevice>& device) const {
-    if (!_read) {
-      _read = true;
-      _chunk.reset(Mix_LoadWAV(_file.c_str()));
-      if (_chunk) {
-        _device = device;
-      } else {
-        Log::Error("Cannot load the audio clip {}: {}", _file.string(), Mix_GetError());
-      }
-    }
-    return _chunk.get();
+    if (Open(device)) _chunk.reset(Mix_LoadWAV(_file.c_str()));
+    return Opened(_chunk.get());
+  }
+  Mix_Music* Music(const std::shared_ptr<MixerDevice>& device) const {
+    if (Open(device)) _music.reset(Mix_LoadMUS(_file.c_str()));
+    return Opened(_music.get());
   }
 
  private:
+  // True the first time only.
+  bool Open(const std::shared_ptr<MixerDevice>& device) const {
+    if (_read) return false;
+    _read = true;
+    _device = device;
+    return true;
+  }
+  template <typename Sound>
+  Sound* Opened(Sound* sound) const {
+    if (sound == nullptr && !_told) {
+      _told = true;
+      Log::Error("Cannot load the audio clip {}: {}", _file.string(), Mix_GetError());
+    }
+    return sound;
+  }
+
   std::filesystem::path _file;
+  bool _streamed;
   mutable bool _read = false;
-  // Declared before the chunk, so the chunk is freed while the mixer is still open.
+  mutable bool _told = false;
+  // Declared before the sound, so the sound is freed while the mixer is still open.
   mutable std::shared_ptr<MixerDevice> _device;
   mutable std::unique_ptr<Mix_Chunk, ChunkFree> _chunk;
+  mutable std::unique_ptr<Mix_Music, MusicFree> _music;
 };
 
 std::weak_ptr<MixerOpening> sharedOpening;
@@ -160,7 +187,7 @@ class MixerAudioVoice : public AudioVoice {
   }
   ~MixerAudioVoice() override {
     if (_device) {
-      Mix_HaltChannel(_channel);
+      Halt();
       _device->ReturnChannel(_channel);
     }
     std::erase(_backend._voices, this);
@@ -177,12 +204,18 @@ class MixerAudioVoice : public AudioVoice {
   }
   void Stop() override {
     _started = false;
-    if (_device) Mix_HaltChannel(_channel);
+    if (_device) Halt();
   }
   void SetPaused(bool paused) override {
     _paused = paused;
     if (!_device) return;
-    if (paused) {
+    if (HoldsMusic()) {
+      if (paused) {
+        Mix_PauseMusic();
+      } else {
+        Mix_ResumeMusic();
+      }
+    } else if (paused) {
       Mix_Pause(_channel);
     } else {
       Mix_Resume(_channel);
@@ -190,12 +223,14 @@ class MixerAudioVoice : public AudioVoice {
   }
   void SetVolume(float volume) override {
     _volume = static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-    if (_device) Mix_Volume(_channel, _volume);
+    if (!_device) return;
+    Mix_Volume(_channel, _volume);
+    if (HoldsMusic()) Mix_VolumeMusic(_volume);
   }
   // Before the device opens, a clip started counts as playing: it will play once it is open.
   bool IsPlaying() const override {
-    if (_device) return Mix_Playing(_channel) != 0;
-    return _started && _backend.StillOpening();
+    if (!_device) return _started && _backend.StillOpening();
+    return HoldsMusic() ? Mix_PlayingMusic() != 0 : Mix_Playing(_channel) != 0;
   }
 
   // The device has opened: the voice takes its channel and starts the clip asked for meanwhile.
@@ -207,11 +242,22 @@ class MixerAudioVoice : public AudioVoice {
   }
 
  private:
-  void Play() {
+  bool HoldsMusic() const { return _device->MusicHolder() == this; }
+  void Halt() {
     Mix_HaltChannel(_channel);
+    if (!HoldsMusic()) return;
+    Mix_HaltMusic();
+    _device->HoldMusic(nullptr);
+  }
+  void Play() {
+    Halt();
     const auto* data = dynamic_cast<const MixerClipData*>(_clip->Data());
     if (data == nullptr) {
       Log::Warning("The audio clip {} was not loaded for the sound device", _clip->Name());
+      return;
+    }
+    if (data->Streamed()) {
+      PlayMusic(*data);
       return;
     }
     Mix_Chunk* chunk = data->Chunk(_device);
@@ -221,6 +267,19 @@ class MixerAudioVoice : public AudioVoice {
       return;
     }
     if (_paused) Mix_Pause(_channel);
+  }
+  // Takes the mixer's music stream over from whichever voice held it.
+  void PlayMusic(const MixerClipData& data) {
+    Mix_Music* music = data.Music(_device);
+    if (music == nullptr) return;
+    _device->HoldMusic(this);
+    Mix_VolumeMusic(_volume);
+    if (Mix_PlayMusic(music, _loop ? -1 : 1) < 0) {
+      Log::Warning("Cannot play the audio clip {}: {}", _clip->Name(), Mix_GetError());
+      _device->HoldMusic(nullptr);
+      return;
+    }
+    if (_paused) Mix_PauseMusic();
   }
 
   MixerAudioBackend& _backend;

@@ -18,7 +18,9 @@ struct MixerOpening;
 // and what voices start meanwhile plays once the device is open. Without a device SDL's dummy
 // driver is tried; when neither opens the game plays silent, with one error in the log. Every
 // voice owns one mixer channel for its life, so a channel never plays another player's clip;
-// backends made while one is open share its device.
+// backends made while one is open share its device. An Ogg clip is music, streamed from its file
+// by the mixer's one music stream: a voice that starts one takes the stream over from the voice
+// that played music before.
 class MixerAudioBackend : public AudioBackend {
  public:
   // Starts opening the device (or joins the one open) and returns at once. The drivers are
