@@ -223,7 +223,12 @@ bool Renderer::OpenWindow(Engine& engine, std::string_view title) {
     _impl->window.reset();
     return false;
   }
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // SDL's software renderer scales a blended sprite smoothly only by way of a temporary picture
+  // of its whole size: it draws nearest pixels instead, as the offscreen frames are drawn.
+  SDL_RendererInfo info{};
+  const bool drawsInSoftware = SDL_GetRendererInfo(_impl->renderer.get(), &info) == 0 &&
+                               (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, drawsInSoftware ? "nearest" : "linear");
   SDL_AddEventWatch(&Impl::WatchEvent, _impl.get());
   _impl->watchingEvents = true;
   _impl->LoadSprites(false);
