@@ -168,7 +168,14 @@ std::optional<double> ReadAudioFileLength(const std::filesystem::path& file, std
   }
   input.clear();
   input.seekg(0);
-  bytes.assign(std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>());
+  if (sizeError) {
+    bytes.assign(std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>());
+  } else {
+    // In one read: taken a character at a time, the music's lengths held up the start-up.
+    bytes.resize(static_cast<std::size_t>(fileSize));
+    input.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(input.gcount()));
+  }
   if (HasTextAt(bytes, 0, "RIFF") && HasTextAt(bytes, 8, "WAVE")) {
     return WaveLength(bytes, bytes.size(), error);
   }
