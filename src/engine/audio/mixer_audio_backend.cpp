@@ -100,6 +100,13 @@ OpenedMixer OpenDevice(const std::vector<std::string>& drivers) {
   return opened;
 }
 
+// The worker's body. SDL frees a thread's own data (its error text) only for threads it made.
+OpenedMixer OpenDeviceAndLetGo(const std::vector<std::string>& drivers) {
+  OpenedMixer opened = OpenDevice(drivers);
+  SDL_TLSCleanup();
+  return opened;
+}
+
 struct ChunkFree {
   void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 };
@@ -297,7 +304,7 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(std::vector<std::stri
   std::shared_ptr<MixerOpening> opening = sharedOpening.lock();
   if (!opening) {
     opening = std::make_shared<MixerOpening>();
-    opening->pending = std::async(std::launch::async, OpenDevice, std::move(drivers));
+    opening->pending = std::async(std::launch::async, OpenDeviceAndLetGo, std::move(drivers));
     sharedOpening = opening;
   }
   return std::make_unique<MixerAudioBackend>(std::move(opening));
