@@ -9,10 +9,18 @@
 #include "loudness.h"
 #include "mix_levels.h"
 #include "music.h"
+#include "ogg_vorbis.h"
 #include "synth.h"
 
 namespace assetgen {
 namespace {
+
+// The music's Vorbis quality: transparent for these synthesised loops at about a tenth of the
+// size of the samples.
+constexpr float MUSIC_QUALITY = 0.4f;
+// Lossy coding rebuilds a waveform whose peaks stand up to about a decibel above the mastered
+// ones: the music is mastered with that much more headroom, so it never clips as played.
+constexpr float MUSIC_PEAK_CEILING = PEAK_CEILING * 0.8f;
 
 // A tone placed at a time in the effect; effects layer and chain them.
 struct Voice {
@@ -119,6 +127,11 @@ bool GenerateSounds(const std::filesystem::path& root, std::string& error) {
     MasterTo(samples, effectLoudness, loudestMoment, PEAK_CEILING);
     if (!WriteWave(sounds / (std::string(effect.id) + ".wav"), samples, error)) return false;
   }
+  // Music written as WAV by an older generator would be shipped beside the Ogg files.
+  for (const auto& item : std::filesystem::directory_iterator(music)) {
+    std::error_code ignored;
+    if (item.path().extension() == ".wav") std::filesystem::remove(item.path(), ignored);
+  }
   // Played at MUSIC_PLAYBACK_VOLUME, the loops sound at MUSIC_LOUDNESS. Each core composes,
   // masters and writes one loop after another, so only a few loops are in memory at once.
   const double fileLoudness =
@@ -129,8 +142,8 @@ bool GenerateSounds(const std::filesystem::path& root, std::string& error) {
   const auto work = [&] {
     for (std::size_t index = next++; index < count; index = next++) {
       MusicLoop loop = ComposeMusic(index);
-      MasterTo(loop.samples, fileLoudness, IntegratedLoudness, PEAK_CEILING);
-      WriteWave(music / (loop.id + ".wav"), loop.samples, faults[index]);
+      MasterTo(loop.samples, fileLoudness, IntegratedLoudness, MUSIC_PEAK_CEILING);
+      WriteOggVorbis(music / (loop.id + ".ogg"), loop.samples, MUSIC_QUALITY, faults[index]);
     }
   };
   std::vector<std::thread> workers(

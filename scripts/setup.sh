@@ -6,7 +6,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev fonts-wqy-microhei
   libbox2d-dev nlohmann-json3-dev libfmt-dev libspdlog-dev libcli11-dev libtweeny-dev zlib1g-dev
-  libebur128-dev
+  libebur128-dev libvorbis-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb openbox x11-utils
   appstream desktop-file-utils

@@ -133,6 +133,9 @@ int RunWindow(engine::Engine& engine, const CommandLine& options) {
   if (options.stats) renderer.SetFrameStats(&stats);
   bool firstFrameTold = false;
   auto last = Clock::now();
+  // When the next frame is due: one period after the last was due, so that waking late from a
+  // sleep does not make every frame a little longer than the period.
+  auto due = last;
   for (int frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
     stats.Tick();
     const auto now = Clock::now();
@@ -160,7 +163,10 @@ int RunWindow(engine::Engine& engine, const CommandLine& options) {
     const auto shortest = renderer.DrewLastFrame() && renderer.PacedByDisplay()
                               ? Clock::duration(SHORTEST_FRAME - VSYNC_SLACK)
                               : Clock::duration(SHORTEST_FRAME);
-    std::this_thread::sleep_until(now + std::max(pace, shortest));
+    const auto period = std::max(pace, shortest);
+    // A frame that ran later than a whole period starts the count afresh.
+    due = Clock::now() - due < period ? due + period : now + period;
+    std::this_thread::sleep_until(due);
   }
   renderer.SetFrameStats(nullptr);
   if (options.stats) {

@@ -32,7 +32,7 @@ void AddAudioController(engine::Node& node) {
   }
   for (int id = 1; id <= LAST_MUSIC_ID; ++id) {
     const auto music = static_cast<MusicEnum>(id);
-    const std::string file = "music/" + std::string(MusicEnumName(music)) + ".wav";
+    const std::string file = "music/" + std::string(MusicEnumName(music)) + ".ogg";
     controller.MusicConfigs.push_back({music, audio.LoadClip(file)});
   }
 }

@@ -1,5 +1,6 @@
 #include <ebur128.h>
 #include <gtest/gtest.h>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cmath>
@@ -59,6 +60,29 @@ Wave ReadWave(const std::filesystem::path& file) {
   return wave;
 }
 
+// The music as the game hears it: the Ogg Vorbis file decoded (vorbisfile), mono only.
+Wave ReadOgg(const std::filesystem::path& file) {
+  Wave wave;
+  OggVorbis_File ogg;
+  if (ov_fopen(file.c_str(), &ogg) != 0) return wave;
+  const vorbis_info* info = ov_info(&ogg, -1);
+  if (info != nullptr && info->channels == 1) {
+    wave.sampleRate = static_cast<std::uint32_t>(info->rate);
+    float** channels = nullptr;
+    int section = 0;
+    float peak = 0.0f;
+    for (long count; (count = ov_read_float(&ogg, &channels, 4096, &section)) > 0;) {
+      for (long i = 0; i < count; ++i) {
+        wave.samples.push_back(channels[0][i]);
+        peak = std::max(peak, std::abs(channels[0][i]));
+      }
+    }
+    wave.peak = static_cast<int>(std::lround(peak * 32767.0f));
+  }
+  ov_clear(&ogg);
+  return wave;
+}
+
 struct MeterDeleter {
   void operator()(ebur128_state* state) const { ebur128_destroy(&state); }
 };
@@ -108,11 +132,11 @@ double Likeness(const std::vector<float>& samples, std::size_t a, std::size_t b,
   return both / std::sqrt(std::max(first * second, 1e-12));
 }
 
-std::vector<std::filesystem::path> Files(const char* folder) {
+std::vector<std::filesystem::path> Files(const char* folder, const char* extension) {
   std::vector<std::filesystem::path> files;
   for (const auto& item :
        std::filesystem::directory_iterator(engine::AssetPaths::Root() / folder)) {
-    if (item.path().extension() == ".wav") files.push_back(item.path());
+    if (item.path().extension() == extension) files.push_back(item.path());
   }
   std::sort(files.begin(), files.end());
   return files;
@@ -120,14 +144,15 @@ std::vector<std::filesystem::path> Files(const char* folder) {
 
 constexpr double TOLERANCE = 1.0;  // loudness units
 
-// Each loop is long, at CD rate, at the music's loudness as the game plays it, unclipped, and
-// no quarter of it repeats another: it moves through sections rather than cycling one phrase.
+// Each loop, decoded from its Ogg file as the game streams it, is long, at CD rate, at the music's
+// loudness as the game plays it, unclipped, and no quarter of it repeats another: it moves
+// through sections rather than cycling one phrase.
 TEST(SoundMix, EveryMusicLoopIsLongLoudAsAimedAndMovesThroughSections) {
-  const auto files = Files("music");
+  const auto files = Files("music", ".ogg");
   ASSERT_EQ(files.size(), 9u);
   const double playback = 20.0 * std::log10(static_cast<double>(assetgen::MUSIC_PLAYBACK_VOLUME));
   for (const auto& file : files) {
-    const Wave wave = ReadWave(file);
+    const Wave wave = ReadOgg(file);
     const std::string name = file.filename().string();
     ASSERT_EQ(wave.sampleRate, 44100u) << name;
     const double seconds = static_cast<double>(wave.samples.size()) / wave.sampleRate;
@@ -147,7 +172,7 @@ TEST(SoundMix, EveryMusicLoopIsLongLoudAsAimedAndMovesThroughSections) {
 // Every effect is heard over the music: at its loudest it is EFFECT_OVER_MUSIC above the
 // music's loudness, and it never clips.
 TEST(SoundMix, EveryEffectPeaksAboveTheMusicByTheMix) {
-  const auto files = Files("sounds");
+  const auto files = Files("sounds", ".wav");
   ASSERT_GE(files.size(), 17u);
   for (const auto& file : files) {
     const Wave wave = ReadWave(file);

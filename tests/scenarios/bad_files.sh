@@ -98,6 +98,7 @@ run_case entry missing - 0 -
 run_case entry empty - 0 -
 for how in missing truncated junk empty; do
   run_case sound "$how" assets/sounds/GAMEPLAY_HERO_BORN_14.wav 0 'sounds/GAMEPLAY_HERO_BORN_14.wav'
+  run_case music "$how" assets/music/BGM_HOME_01.ogg 0 'music/BGM_HOME_01.ogg'
 done
 
 [[ $failures -eq 0 ]] || { echo "$failures bad-file cases failed"; exit 1; }

@@ -27,6 +27,8 @@ class AudioBackend {
  public:
   virtual ~AudioBackend() = default;
   virtual const char* Name() const = 0;
+  // True when nothing is heard (no sound device at all).
+  virtual bool IsSilent() const = 0;
   // Null with an error in the log (file and reason) when the file cannot be read.
   virtual std::shared_ptr<const AudioClip> LoadClip(const std::filesystem::path& file,
                                                     std::string name) = 0;

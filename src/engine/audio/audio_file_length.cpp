@@ -88,22 +88,30 @@ std::optional<double> WaveLength(const Bytes& bytes, std::uint64_t fileSize, std
   return static_cast<double>(*dataSize) / static_cast<double>(byteRate);
 }
 
-// An Ogg stream is a run of pages; the last page of the first stream holds its total sample
-// count (the granule position), and its first packet names the codec and the sample rate.
+// An Ogg stream is a run of pages; the last page of the first stream (marked as its end) holds
+// its total sample count (the granule position), and its first packet names the codec and the
+// sample rate. A file cut anywhere loses that last page.
 std::optional<double> OggLength(const Bytes& bytes, std::string& error) {
   constexpr std::size_t PAGE_HEADER = 27;
   constexpr double OPUS_RATE = 48000.0;
   std::optional<std::uint64_t> serial;
   double sampleRate = 0.0;
   std::uint64_t skippedSamples = 0;
+  constexpr unsigned char END_OF_STREAM = 0x04;
   std::int64_t lastGranule = -1;
+  bool ended = false;
   std::size_t at = 0;
   while (at + PAGE_HEADER <= bytes.size() && HasTextAt(bytes, at, "OggS")) {
     const std::size_t segments = bytes[at + 26];
     const std::size_t bodyStart = at + PAGE_HEADER + segments;
-    if (bodyStart > bytes.size()) break;
     std::size_t bodySize = 0;
-    for (std::size_t i = 0; i < segments; ++i) bodySize += bytes[at + PAGE_HEADER + i];
+    for (std::size_t i = 0; i < segments && at + PAGE_HEADER + i < bytes.size(); ++i) {
+      bodySize += bytes[at + PAGE_HEADER + i];
+    }
+    if (bodyStart + bodySize > bytes.size()) {
+      error = "the Ogg stream is cut short: its last page ends past the end of the file";
+      return std::nullopt;
+    }
     const std::uint64_t pageSerial = ReadLittleEndian(bytes, at + 14, 4);
     if (!serial) {
       serial = pageSerial;
@@ -119,10 +127,15 @@ std::optional<double> OggLength(const Bytes& bytes, std::string& error) {
     }
     const auto granule = static_cast<std::int64_t>(ReadLittleEndian(bytes, at + 6, 8));
     if (pageSerial == *serial && granule >= 0) lastGranule = granule;
+    if (pageSerial == *serial && (bytes[at + 5] & END_OF_STREAM) != 0) ended = true;
     at = bodyStart + bodySize;
   }
   if (!serial) {
     error = "no Ogg page";
+    return std::nullopt;
+  }
+  if (!ended) {
+    error = "the Ogg stream is cut short: it has no last page";
     return std::nullopt;
   }
   if (sampleRate <= 0.0 || lastGranule < 0) {
@@ -155,7 +168,14 @@ std::optional<double> ReadAudioFileLength(const std::filesystem::path& file, std
   }
   input.clear();
   input.seekg(0);
-  bytes.assign(std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>());
+  if (sizeError) {
+    bytes.assign(std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>());
+  } else {
+    // In one read: taken a character at a time, the music's lengths held up the start-up.
+    bytes.resize(static_cast<std::size_t>(fileSize));
+    input.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(input.gcount()));
+  }
   if (HasTextAt(bytes, 0, "RIFF") && HasTextAt(bytes, 8, "WAVE")) {
     return WaveLength(bytes, bytes.size(), error);
   }

@@ -8,7 +8,6 @@
 #include "engine/audio/null_audio_backend.h"
 #include "engine/core/asset_paths.h"
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "engine/core/process_state.h"
 
 namespace engine {
@@ -28,13 +27,10 @@ void AudioSystem::UseSoundDevice() {
 
 AudioSystem::AudioSystem() {
   if (useSoundDevice) {
-    if (std::unique_ptr<MixerAudioBackend> mixer = MixerAudioBackend::Open()) {
-      _backend = std::move(mixer);
-      _silent = false;
-    }
+    _backend = MixerAudioBackend::Open();
+  } else {
+    _backend = std::make_unique<NullAudioBackend>();
   }
-  if (!_backend) _backend = std::make_unique<NullAudioBackend>();
-  Log::Debug("Audio output: {}", _backend->Name());
 }
 
 AudioSystem::~AudioSystem() = default;

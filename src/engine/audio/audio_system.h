@@ -28,7 +28,8 @@ class AudioSystem : public Subsystem {
   ~AudioSystem() override;
 
   // Without a sound device and without SDL's dummy driver the system falls back to silence.
-  bool IsSilent() const { return _silent; }
+  // The device opens in the background: these two wait for it.
+  bool IsSilent() const { return _backend->IsSilent(); }
   const char* BackendName() const { return _backend->Name(); }
 
   // A clip by its asset name below the asset root ("sounds/UI_DEFAULT_CLICK_01.wav"), loaded
@@ -47,7 +48,6 @@ class AudioSystem : public Subsystem {
   void Forget(AudioPlayer& player);
 
   std::unique_ptr<AudioBackend> _backend;
-  bool _silent = true;
   bool _paused = false;
   std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> _clips;
   std::vector<AudioPlayer*> _players;

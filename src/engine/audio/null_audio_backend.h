@@ -13,6 +13,7 @@ class NullAudioVoice;
 class NullAudioBackend : public AudioBackend {
  public:
   const char* Name() const override { return "silent"; }
+  bool IsSilent() const override { return true; }
   std::shared_ptr<const AudioClip> LoadClip(const std::filesystem::path& file,
                                             std::string name) override;
   std::unique_ptr<AudioVoice> CreateVoice() override;

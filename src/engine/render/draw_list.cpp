@@ -89,7 +89,11 @@ void DrawList::Replay(SDL_Renderer& renderer, std::size_t from) const {
         break;
       case Kind::FILL:
         SDL_SetRenderDrawColor(&renderer, color.r, color.g, color.b, color.a);
+        // Blended, an opaque fill gives just its colour: without blending, a software renderer
+        // fills it without reading each pixel back.
+        if (color.a == SDL_ALPHA_OPAQUE) SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
         SDL_RenderFillRectF(&renderer, &command.area);
+        if (color.a == SDL_ALPHA_OPAQUE) SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
         break;
       case Kind::COPY:
         SDL_SetTextureColorMod(command.texture, color.r, color.g, color.b);
@@ -104,8 +108,15 @@ void DrawList::Replay(SDL_Renderer& renderer, std::size_t from) const {
         if (command.blend != SDL_BLENDMODE_BLEND) {
           SDL_SetTextureBlendMode(command.texture, command.blend);
         }
-        SDL_RenderCopyExF(&renderer, command.texture, &command.source, &command.area, 0.0, nullptr,
-                          command.flip);
+        // SDL's software renderer scales every copy it may flip or turn into a temporary
+        // picture of the copy's whole size, on screen or not: an unflipped copy goes the plain
+        // way, which blends straight into the frame (the same pixels).
+        if (command.flip == SDL_FLIP_NONE) {
+          SDL_RenderCopyF(&renderer, command.texture, &command.source, &command.area);
+        } else {
+          SDL_RenderCopyExF(&renderer, command.texture, &command.source, &command.area, 0.0,
+                            nullptr, command.flip);
+        }
         if (command.blend != SDL_BLENDMODE_BLEND) {
           SDL_SetTextureBlendMode(command.texture, SDL_BLENDMODE_BLEND);
         }

@@ -68,8 +68,10 @@ class Renderer::Impl {
     return 0;
   }
 
-  void LoadSprites() {
-    sprites.LoadAtlases(*renderer);
+  // Offscreen, the atlases are waited for: every frame drawn there shows all its sprites.
+  void LoadSprites(bool wait) {
+    sprites.LoadAtlases();
+    sprites.UploadDecoded(*renderer, wait);
     text = std::make_unique<TextCache>(*renderer);
     painter = std::make_unique<ScreenPainter>(list, sprites, text.get());
     SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
@@ -88,6 +90,7 @@ class Renderer::Impl {
   // Records the frame and draws it, unless it would show just what the shown frame shows and
   // nothing asks for a fresh one. True when it was drawn.
   bool DrawFrame(Engine& engine, Renderer& owner, bool mustDraw) {
+    sprites.UploadDecoded(*renderer, false);
     painter->SetLetterbox(Letterbox::Fit(OutputSize(), REFERENCE_SIZE));
     list.Reset();
     painter->SetList(list);
@@ -220,10 +223,15 @@ bool Renderer::OpenWindow(Engine& engine, std::string_view title) {
     _impl->window.reset();
     return false;
   }
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // SDL's software renderer scales a blended sprite smoothly only by way of a temporary picture
+  // of its whole size: it draws nearest pixels instead, as the offscreen frames are drawn.
+  SDL_RendererInfo info{};
+  const bool drawsInSoftware = SDL_GetRendererInfo(_impl->renderer.get(), &info) == 0 &&
+                               (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, drawsInSoftware ? "nearest" : "linear");
   SDL_AddEventWatch(&Impl::WatchEvent, _impl.get());
   _impl->watchingEvents = true;
-  _impl->LoadSprites();
+  _impl->LoadSprites(false);
   Impl* impl = _impl.get();
   Input::Of(engine).ReadWindowEvents([impl](Vec2 window) {
     // Mouse events come in window coordinates, which differ from drawable pixels on HiDPI screens.
@@ -257,7 +265,7 @@ bool Renderer::OpenOffscreen() {
     _impl->offscreen.reset();
     return false;
   }
-  _impl->LoadSprites();
+  _impl->LoadSprites(true);
   return true;
 }
 

@@ -34,6 +34,7 @@ void ScreenPainter::DrawSprite(std::string_view sprite, const Rect& rect, Color 
     FillWindowRect(target, PLACEHOLDER_COLOR.WithAlpha(color.a));
     return;
   }
+  if (resolved->texture == nullptr) return;
   const SpriteInfo& info = resolved->info;
   const bool hasBorder =
       info.borderLeft + info.borderTop + info.borderRight + info.borderBottom > 0.0f;

@@ -27,6 +27,7 @@ struct TextureDestroyer {
   void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 };
 using TexturePtr = std::unique_ptr<SDL_Texture, TextureDestroyer>;
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFreer>;
 
 // An unknown sprite draws as this colour.
 inline constexpr Color PLACEHOLDER_COLOR{1.0f, 0.0f, 1.0f, 1.0f};

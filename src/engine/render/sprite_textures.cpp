@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include "engine/core/asset_paths.h"
@@ -9,31 +11,59 @@
 
 namespace engine {
 
-void SpriteTextures::LoadAtlases(SDL_Renderer& renderer) {
+void SpriteTextures::LoadAtlases() {
   _catalog.LoadFolder(AssetPaths::Resolve("atlases"));
-  for (const auto& file : _catalog.Textures()) {
-    SDL_Texture* texture = IMG_LoadTexture(&renderer, file.string().c_str());
-    if (texture == nullptr) {
-      Log::Error("Cannot load the atlas texture {}: {}", file.string(), IMG_GetError());
-    } else {
-      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    }
-    _atlasTextures.emplace_back(texture);
+  // The image decoders start up here, once, rather than on several workers at once.
+  IMG_Init(IMG_INIT_PNG);
+  _atlasTextures.resize(_catalog.Textures().size());
+  for (std::size_t index = 0; index < _catalog.Textures().size(); ++index) {
+    const std::string file = _catalog.Textures()[index].string();
+    _decoding.emplace_back(index, std::async(std::launch::async, [file] {
+                             Decoded decoded{SurfacePtr(IMG_Load(file.c_str())), {}};
+                             if (!decoded.surface) decoded.error = IMG_GetError();
+                             return decoded;
+                           }));
   }
-  for (const auto& [name, entry] : _catalog.Entries()) {
-    SDL_Texture* texture = _atlasTextures[entry.texture].get();
-    int width = 0;
-    int height = 0;
-    if (texture == nullptr || SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0) {
+}
+
+void SpriteTextures::UploadDecoded(SDL_Renderer& renderer, bool wait) {
+  for (auto pending = _decoding.begin(); pending != _decoding.end();) {
+    auto& [index, decoding] = *pending;
+    if (!wait && decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      ++pending;
       continue;
     }
+    Upload(renderer, index, decoding.get());
+    pending = _decoding.erase(pending);
+  }
+}
+
+void SpriteTextures::Upload(SDL_Renderer& renderer, std::size_t index, Decoded decoded) {
+  const std::string file = _catalog.Textures()[index].string();
+  if (!decoded.surface) {
+    Log::Error("Cannot load the atlas texture {}: {}", file, decoded.error);
+    return;
+  }
+  TexturePtr texture(SDL_CreateTextureFromSurface(&renderer, decoded.surface.get()));
+  if (!texture) {
+    Log::Error("Cannot load the atlas texture {}: {}", file, SDL_GetError());
+    return;
+  }
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  const int width = decoded.surface->w;
+  const int height = decoded.surface->h;
+  // The texture holds the pixels now.
+  decoded.surface.reset();
+  for (const auto& [name, entry] : _catalog.Entries()) {
+    if (entry.texture != index) continue;
     const PixelRect& region = entry.region;
     if (region.x < 0 || region.y < 0 || region.x + region.width > width ||
         region.y + region.height > height) {
-      Log::Error("Sprite \"{}\" lies outside its texture {} ({}x{})", name,
-                 _catalog.Textures()[entry.texture].string(), width, height);
+      Log::Error("Sprite \"{}\" lies outside its texture {} ({}x{})", name, file, width, height);
     }
   }
+  _atlasTextures[index] = std::move(texture);
+  ++_version;
 }
 
 void SpriteTextures::AddImageSprite(std::string name, TexturePtr texture, const SpriteInfo& info) {
@@ -50,7 +80,8 @@ std::optional<SpriteTextures::Resolved> SpriteTextures::Resolve(std::string_view
                     info};
   }
   if (const SpriteCatalog::Entry* entry = _catalog.Find(name)) {
-    if (SDL_Texture* texture = _atlasTextures[entry->texture].get()) {
+    SDL_Texture* texture = _atlasTextures[entry->texture].get();
+    if (texture != nullptr || Decoding(entry->texture)) {
       const PixelRect& region = entry->region;
       return Resolved{texture, {region.x, region.y, region.width, region.height}, entry->info};
     }
@@ -68,7 +99,13 @@ std::optional<SpriteInfo> SpriteTextures::Find(std::string_view name) const {
   return std::nullopt;
 }
 
+bool SpriteTextures::Decoding(std::size_t texture) const {
+  return std::any_of(_decoding.begin(), _decoding.end(),
+                     [texture](const auto& pending) { return pending.first == texture; });
+}
+
 void SpriteTextures::Clear() {
+  _decoding.clear();
   _imageSprites.clear();
   _atlasTextures.clear();
 }

@@ -5,11 +5,13 @@
 
 #include <SDL.h>
 
+#include <future>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/render/sdl_handles.h"
@@ -20,16 +22,21 @@ namespace engine {
 
 class SpriteTextures {
  public:
-  // A sprite ready to draw: its texture, where it lies in it, and its size and pivot.
+  // A sprite ready to draw: its texture, where it lies in it, and its size and pivot. The
+  // texture is null while its atlas is still being decoded: the sprite draws nothing yet.
   struct Resolved {
     SDL_Texture* texture = nullptr;
     SDL_Rect source{};
     SpriteInfo info;
   };
 
-  // Loads the atlases of the asset folder's "atlases" into textures of the renderer; a texture
+  // Reads the atlases of the asset folder's "atlases" and starts decoding their images, each on
+  // a worker thread; UploadDecoded makes them textures of the renderer as they arrive. A texture
   // that cannot be loaded or a sprite outside its texture is logged and left out.
-  void LoadAtlases(SDL_Renderer& renderer);
+  void LoadAtlases();
+  // Makes textures of the images decoded so far (of all of them, waiting, when `wait`) and frees
+  // the decoded pixels. On the renderer's thread.
+  void UploadDecoded(SDL_Renderer& renderer, bool wait);
   // Adds (or replaces) a sprite drawn from its own texture.
   void AddImageSprite(std::string name, TexturePtr texture, const SpriteInfo& info);
   // The sprite by name; an unknown one is logged once and gives nothing.
@@ -46,8 +53,18 @@ class SpriteTextures {
     SpriteInfo info;
   };
 
+  // An image decoded on a worker: its pixels, or null with the reason.
+  struct Decoded {
+    SurfacePtr surface;
+    std::string error;
+  };
+  void Upload(SDL_Renderer& renderer, std::size_t index, Decoded decoded);
+  bool Decoding(std::size_t texture) const;
+
   SpriteCatalog _catalog;
   std::vector<TexturePtr> _atlasTextures;
+  // The images still being decoded, by texture index.
+  std::vector<std::pair<std::size_t, std::future<Decoded>>> _decoding;
   std::map<std::string, ImageSprite, std::less<>> _imageSprites;
   std::set<std::string, std::less<>> _warnedMissing;
   std::uint64_t _version = 0;

@@ -89,11 +89,18 @@ const Camera* DrawWorld(Engine& engine, ScreenPainter& painter, SpriteTextures& 
     const SDL_FRect area{letterbox.viewport.x + projection->screen.x - pivotX * width,
                          letterbox.viewport.y + projection->screen.y - (1.0f - pivotY) * height,
                          width, height};
+    // Wholly outside the viewport it would draw nothing.
+    const Rect& view = letterbox.viewport;
+    if (area.x >= view.x + view.width || area.y >= view.y + view.height ||
+        area.x + area.w <= view.x || area.y + area.h <= view.y) {
+      continue;
+    }
     if (!resolved) {
       painter.FillWindowRect({area.x, area.y, area.w, area.h},
                              PLACEHOLDER_COLOR.WithAlpha(color.a));
       continue;
     }
+    if (resolved->texture == nullptr) continue;
     const SDL_BlendMode blend =
         material != nullptr ? ToSdl(material->Blend()) : SDL_BLENDMODE_BLEND;
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);

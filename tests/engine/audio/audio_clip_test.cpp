@@ -116,6 +116,11 @@ TEST_F(AudioClipTest, BadFilesGiveNoClipAndAnErrorNamingTheFile) {
   PutText(cutShort, "data");
   Put(cutShort, 8000, 4);
   cutShort.resize(cutShort.size() + 100, 0);
+  // Cut anywhere, an Ogg file loses its last page or the end of one.
+  std::vector<std::uint8_t> noLastPage = VorbisFile(44100, 88200);
+  noLastPage.resize(noLastPage.size() - 29);
+  std::vector<std::uint8_t> cutPage = VorbisFile(44100, 88200);
+  cutPage.resize(cutPage.size() - 1);
   struct Case {
     std::string name;
     std::string reason;
@@ -127,6 +132,8 @@ TEST_F(AudioClipTest, BadFilesGiveNoClipAndAnErrorNamingTheFile) {
       {folder.WriteBytes("cut.wav", {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'}),
        "no usable format chunk"},
       {folder.WriteBytes("empty.ogg", {'O', 'g', 'g', 'S'}), "no Ogg page"},
+      {folder.WriteBytes("no_end.ogg", noLastPage), "cut short: it has no last page"},
+      {folder.WriteBytes("cut_page.ogg", cutPage), "cut short: its last page ends past"},
       {folder.WriteBytes("cut_short.wav", cutShort),
        "the data chunk is cut short: 100 of its 8000"},
   };

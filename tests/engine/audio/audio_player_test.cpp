@@ -7,6 +7,7 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_player.h"
 #include "engine/audio/audio_system.h"
+#include "engine/audio/mixer_audio_backend.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -218,8 +219,8 @@ TEST(SoundDeviceAudio, MissingDeviceIsAWarningAndFallsBackToTheDummyDriver) {
   {
     engine::Engine engine;
     auto& audio = engine.GetOrAddSubsystem<engine::AudioSystem>();
-    EXPECT_TRUE(log.Contains("No sound device")) << log.Text();
     EXPECT_FALSE(audio.IsSilent()) << audio.BackendName();
+    EXPECT_TRUE(log.Contains("No sound device")) << log.Text();
     EXPECT_STREQ(audio.BackendName(), "dummy");
   }
   engine::AudioSystem::UseNullBackend();
@@ -231,3 +232,52 @@ TEST(SoundDeviceAudio, MissingDeviceIsAWarningAndFallsBackToTheDummyDriver) {
 }
 
 }  // namespace
+
+TEST(SoundDeviceAudio, WhatStartsWhileTheDeviceOpensPlaysOnceItIsOpen) {
+  TestSoundFolder folder;
+  std::unique_ptr<engine::MixerAudioBackend> backend = engine::MixerAudioBackend::Open();
+  const std::string name = folder.WriteWave("tone.wav", 2.0, 44100, 2);
+  auto clip = backend->LoadClip(folder.Root() / name, name);
+  ASSERT_NE(clip, nullptr) << "a clip loads from its header, device or not";
+  EXPECT_NEAR(clip->Length(), 2.0, 1e-3);
+  std::unique_ptr<engine::AudioVoice> music = backend->CreateVoice();
+  std::unique_ptr<engine::AudioVoice> stopped = backend->CreateVoice();
+  music->Start(clip, true, false);
+  stopped->Start(clip, false, false);
+  stopped->Stop();
+  EXPECT_TRUE(music->IsPlaying());
+  if (backend->IsSilent()) GTEST_SKIP() << "no SDL audio driver opens here";
+  backend->AdvanceFrame(1.0 / 60.0);
+  EXPECT_TRUE(music->IsPlaying()) << "the loop started early plays on the device";
+  EXPECT_FALSE(stopped->IsPlaying()) << "a clip stopped before the device opened stays stopped";
+}
+
+TEST(SoundDeviceAudio, NoDriverAtAllLeavesASilentGameAndOneError) {
+  TestSoundFolder folder;
+  engine::LogCapture log;
+  std::unique_ptr<engine::MixerAudioBackend> backend =
+      engine::MixerAudioBackend::Open({"no-such-driver", "no-other-driver"});
+  const std::string name = folder.WriteWave("tone.wav", 1.0);
+  auto clip = backend->LoadClip(folder.Root() / name, name);
+  ASSERT_NE(clip, nullptr);
+  std::unique_ptr<engine::AudioVoice> early = backend->CreateVoice();
+  early->Start(clip, true, false);
+  EXPECT_TRUE(backend->IsSilent());
+  EXPECT_STREQ(backend->Name(), "silent");
+  backend->AdvanceFrame(1.0 / 60.0);
+  EXPECT_FALSE(early->IsPlaying());
+  std::unique_ptr<engine::AudioVoice> late = backend->CreateVoice();
+  late->SetVolume(0.5f);
+  late->Start(clip, false, true);
+  late->SetPaused(false);
+  EXPECT_FALSE(late->IsPlaying());
+  late->Stop();
+  const std::string& text = log.Text();
+  std::size_t errors = 0;
+  for (auto at = text.find("No audio output at all"); at != std::string::npos;
+       at = text.find("No audio output at all", at + 1)) {
+    ++errors;
+  }
+  EXPECT_EQ(errors, 1U) << text;
+  EXPECT_TRUE(log.Contains("trying SDL's no-other-driver audio driver")) << text;
+}

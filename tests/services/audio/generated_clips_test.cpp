@@ -27,7 +27,7 @@ TEST(GeneratedSounds, EveryEffectAndMusicIdHasAClip) {
   for (int value = static_cast<int>(MusicEnum::BGM_HOME_01);
        value <= static_cast<int>(MusicEnum::BGM_GAMEPLAY_XMAS_BOSS_09); ++value) {
     const std::string id(MusicEnumName(static_cast<MusicEnum>(value)));
-    auto clip = audio.LoadClip("music/" + id + ".wav");
+    auto clip = audio.LoadClip("music/" + id + ".ogg");
     ASSERT_NE(clip, nullptr) << id;
     EXPECT_GT(clip->Length(), 2.0) << id;
   }
