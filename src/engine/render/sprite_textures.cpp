@@ -16,17 +16,24 @@ void SpriteTextures::LoadAtlases() {
   // The image decoders start up here, once, rather than on several workers at once.
   IMG_Init(IMG_INIT_PNG);
   _atlasTextures.resize(_catalog.Textures().size());
-  for (std::size_t index = 0; index < _catalog.Textures().size(); ++index) {
-    const std::string file = _catalog.Textures()[index].string();
-    _decoding.emplace_back(index, std::async(std::launch::async, [file] {
-                             Decoded decoded{SurfacePtr(IMG_Load(file.c_str())), {}};
-                             if (!decoded.surface) decoded.error = IMG_GetError();
-                             return decoded;
-                           }));
-  }
+  _decodeStarted.assign(_catalog.Textures().size(), false);
+}
+
+void SpriteTextures::StartDecoding(std::size_t index) {
+  if (_decodeStarted[index]) return;
+  _decodeStarted[index] = true;
+  const std::string file = _catalog.Textures()[index].string();
+  _decoding.emplace_back(index, std::async(std::launch::async, [file] {
+                           Decoded decoded{SurfacePtr(IMG_Load(file.c_str())), {}};
+                           if (!decoded.surface) decoded.error = IMG_GetError();
+                           return decoded;
+                         }));
 }
 
 void SpriteTextures::UploadDecoded(SDL_Renderer& renderer, bool wait) {
+  if (wait) {
+    for (std::size_t index = 0; index < _decodeStarted.size(); ++index) StartDecoding(index);
+  }
   for (auto pending = _decoding.begin(); pending != _decoding.end();) {
     auto& [index, decoding] = *pending;
     if (!wait && decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
@@ -81,6 +88,9 @@ std::optional<SpriteTextures::Resolved> SpriteTextures::Resolve(std::string_view
   }
   if (const SpriteCatalog::Entry* entry = _catalog.Find(name)) {
     SDL_Texture* texture = _atlasTextures[entry->texture].get();
+    // An atlas is decoded when a sprite of it is first drawn, so the screens shown first hold
+    // only their own atlases in memory.
+    StartDecoding(entry->texture);
     if (texture != nullptr || Decoding(entry->texture)) {
       const PixelRect& region = entry->region;
       return Resolved{texture, {region.x, region.y, region.width, region.height}, entry->info};
@@ -106,6 +116,7 @@ bool SpriteTextures::Decoding(std::size_t texture) const {
 
 void SpriteTextures::Clear() {
   _decoding.clear();
+  _decodeStarted.clear();
   _imageSprites.clear();
   _atlasTextures.clear();
 }

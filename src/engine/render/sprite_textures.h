@@ -30,12 +30,13 @@ class SpriteTextures {
     SpriteInfo info;
   };
 
-  // Reads the atlases of the asset folder's "atlases" and starts decoding their images, each on
-  // a worker thread; UploadDecoded makes them textures of the renderer as they arrive. A texture
-  // that cannot be loaded or a sprite outside its texture is logged and left out.
+  // Reads the atlases of the asset folder's "atlases". An atlas's image is decoded on a worker
+  // thread once one of its sprites is first resolved; UploadDecoded makes the images textures
+  // of the renderer as they arrive. A texture that cannot be loaded or a sprite outside its
+  // texture is logged and left out.
   void LoadAtlases();
-  // Makes textures of the images decoded so far (of all of them, waiting, when `wait`) and frees
-  // the decoded pixels. On the renderer's thread.
+  // Makes textures of the images decoded so far and frees the decoded pixels; with `wait`, it
+  // decodes every atlas and waits for them all. On the renderer's thread.
   void UploadDecoded(SDL_Renderer& renderer, bool wait);
   // Adds (or replaces) a sprite drawn from its own texture.
   void AddImageSprite(std::string name, TexturePtr texture, const SpriteInfo& info);
@@ -58,11 +59,14 @@ class SpriteTextures {
     SurfacePtr surface;
     std::string error;
   };
+  void StartDecoding(std::size_t index);
   void Upload(SDL_Renderer& renderer, std::size_t index, Decoded decoded);
   bool Decoding(std::size_t texture) const;
 
   SpriteCatalog _catalog;
   std::vector<TexturePtr> _atlasTextures;
+  // Whether each atlas's decoding has begun (it may have ended, or failed).
+  std::vector<bool> _decodeStarted;
   // The images still being decoded, by texture index.
   std::vector<std::pair<std::size_t, std::future<Decoded>>> _decoding;
   std::map<std::string, ImageSprite, std::less<>> _imageSprites;
