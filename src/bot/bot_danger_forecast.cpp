@@ -193,7 +193,10 @@ std::optional<engine::Vec2> BotDangerForecast::heroAt(double time) const {
 std::optional<engine::Vec2> BotDangerForecast::heroAt(double time, std::size_t& cursor) const {
   if (_count == 0 || time < step(0).time || time > step(_count - 1).time) return std::nullopt;
   while (cursor < _count && step(cursor).time < time) ++cursor;
-  const std::size_t low = cursor;
+  return between(time, cursor);
+}
+
+engine::Vec2 BotDangerForecast::between(double time, std::size_t low) const {
   if (low == 0) return step(0).position;
   const Step& a = step(low - 1);
   const Step& b = step(low);
@@ -271,13 +274,22 @@ const std::optional<engine::Vec2>* BotDangerForecast::pathOf(std::size_t i) cons
   std::optional<engine::Vec2>* path = &_paths[i * HORIZON_STEPS];
   if (_pathKnown[i] != 0) return path;
   _pathKnown[i] = 1;
+  std::fill(path, path + HORIZON_STEPS, std::nullopt);
+  if (_count == 0) return path;
   const float lag = *_tracks[i].lag;
+  const double first = step(0).time;
+  const double last = step(_count - 1).time;
   // A replayed shadow walks the record forwards from where it is now.
   std::size_t cursor = firstStepAfter(_now - lag);
   int k = 0;
-  for (float t = 0.0f; t < HORIZON; t += STEP) {
+  for (float t = 0.0f; t < HORIZON; t += STEP, ++k) {
     const float behind = t - lag;
-    path[k++] = heroAt(_now + behind, cursor);
+    const double time = _now + behind;
+    // The times only grow: once past the record's end, the rest are too.
+    if (time > last) break;
+    if (time < first) continue;
+    while (cursor < _count && step(cursor).time < time) ++cursor;
+    path[k] = between(time, cursor);
   }
   return path;
 }

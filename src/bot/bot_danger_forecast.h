@@ -60,6 +60,8 @@ class BotDangerForecast {
   std::optional<engine::Vec2> heroAt(double time) const;
   // The same for times asked in order: `cursor` is moved on to the first step at or after `time`.
   std::optional<engine::Vec2> heroAt(double time, std::size_t& cursor) const;
+  // The hero's position at `time`, within the record, with `low` the first step at or after it.
+  engine::Vec2 between(double time, std::size_t low) const;
   // The index of the first recorded step at or after `time` (the count when there is none).
   std::size_t firstStepAfter(double time) const;
   // The lag of a shadow seen at `at`: the last one when it still fits.
