@@ -318,7 +318,7 @@ float BotDangerForecast::TimeToHit(const BotWorldView& view, const Plan& plan) c
     const engine::Vec2 centre{track.position.x + track.offset.x, track.position.y + track.offset.y};
     if (wrappedDistance(centre.x - view.heroPosition.x, span) < reachX &&
         std::abs(centre.y - view.heroPosition.y - HERO_OFFSET.y) < reachY) {
-      _near.push_back(i);
+      _near.push_back({i, track.lag ? pathOf(i) : nullptr});
     }
   }
   // The boss flies straight at the hero: each step it turns towards where the hero then is.
@@ -327,7 +327,8 @@ float BotDangerForecast::TimeToHit(const BotWorldView& view, const Plan& plan) c
   int k = 0;
   for (float t = 0.0f; t < HORIZON; t += STEP, ++k) {
     const engine::Vec2 hero = ahead(view.heroPosition, heroVelocity, heroFlies, heroLanding, t);
-    for (const std::size_t i : _near) {
+    for (const NearTrack& near : _near) {
+      const std::size_t i = near.track;
       const Track& track = _tracks[i];
       engine::Vec2 at;
       engine::Vec2 margin = GUESSED_MARGIN;
@@ -344,7 +345,7 @@ float BotDangerForecast::TimeToHit(const BotWorldView& view, const Plan& plan) c
       } else if (track.lag) {
         // Where the hero was then, or, for a moment the hero has yet to reach, where it will be.
         const float behind = t - *track.lag;
-        const std::optional<engine::Vec2>& was = pathOf(i)[k];
+        const std::optional<engine::Vec2>& was = near.path[k];
         at = was ? *was
                  : ahead(view.heroPosition, heroVelocity, heroFlies, heroLanding,
                          std::max(0.0f, behind));

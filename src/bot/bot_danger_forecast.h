@@ -103,7 +103,12 @@ class BotDangerForecast {
   std::vector<Track> _previous;
   // Room for the boss's course while a plan is weighed, and for the tracks within reach.
   mutable std::vector<engine::Vec2> _homing;
-  mutable std::vector<std::size_t> _near;
+  struct NearTrack {
+    std::size_t track = 0;
+    // A replayed shadow's path (see pathOf); null for other tracks.
+    const std::optional<engine::Vec2>* path = nullptr;
+  };
+  mutable std::vector<NearTrack> _near;
   // Each track's path over the forecast's steps, filled when first asked for in a frame.
   mutable std::vector<std::optional<engine::Vec2>> _paths;
   mutable std::vector<unsigned char> _pathKnown;
