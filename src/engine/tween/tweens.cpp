@@ -71,7 +71,8 @@ TweenRef Tweens::MoveY(Node& node, float y, float duration) {
 
 TweenRef Tweens::MoveY(Node& node, float y, float duration,
                        std::shared_ptr<ValueTween<float>>& kept) {
-  if (!kept || !kept->IsLinkedTo(node)) {
+  // One taken into a sequence belongs to the sequence now.
+  if (!kept || !kept->IsLinkedTo(node) || kept->InSequence()) {
     const TweenRef made = MoveY(node, y, duration);
     kept = std::static_pointer_cast<ValueTween<float>>(made.Core().lock());
     return made;
