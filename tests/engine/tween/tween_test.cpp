@@ -259,6 +259,32 @@ TEST(KeptTweenTest, StartsOverExactlyAsANewTweenWould) {
   }
 }
 
+// A tween started over from its own completion callback, while the tweens run: it plays again
+// from the next frame, and the tween after it in the list still moves on this frame.
+TEST_F(TweenTest, ATweenRestartedFromItsOwnEndPlaysAgainAndSkipsNoOther) {
+  Node& other = engine.CreateNode("other");
+  auto& system = engine.GetOrAddSubsystem<engine::TweenSystem>();
+  std::shared_ptr<engine::ValueTween<float>> looping;
+  int ends = 0;
+  Tweens::MoveY(node, 1.0f, 0.1f, looping);
+  engine::TweenRef(looping).SetEase(engine::Ease::LINEAR).OnComplete([&] {
+    ++ends;
+    node.SetPosition({});
+    system.Restart(looping);
+  });
+  Tweens::MoveX(other, 6.0f, 1.0f).SetEase(engine::Ease::LINEAR);
+  std::vector<float> others;
+  for (int frame = 0; frame < 18; ++frame) {
+    Frames(1);
+    others.push_back(other.Position().x);
+  }
+  EXPECT_EQ(ends, 3) << "six frames a play, each from the frame after the last one ended";
+  for (std::size_t frame = 0; frame < others.size(); ++frame) {
+    EXPECT_NEAR(others[frame], 0.1f * static_cast<float>(frame + 1), 1e-4) << "frame " << frame;
+  }
+  EXPECT_EQ(system.ActiveCount(), 2u);
+}
+
 TEST_F(TweenTest, FadeDrivesAnAlphaTarget) {
   auto& renderer = node.AddComponent<engine::SpriteRenderer>();
   renderer.SetAlpha(0.2f);
