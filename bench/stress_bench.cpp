@@ -120,7 +120,8 @@ BENCHMARK(BM_ShadowStressFrame)
 
 // The bare Box2D step of the stress scene's bodies in a plain world: ten rows of one-way
 // platform pieces (solid here), the hero's dynamic box, and N shadow sensors moved by their
-// transform every step, filtered to meet only the hero as the game filters them.
+// transform every step, filtered to meet only the hero as the game filters them. At 1, 20 and 50
+// shadows: what each shadow costs Box2D itself, the floor under shadow_marginal_us.
 void BM_Box2DBareStep(benchmark::State& state) {
   const int shadows = static_cast<int>(state.range(0));
   b2World world({0.0f, -9.81f});
@@ -172,6 +173,6 @@ void BM_Box2DBareStep(benchmark::State& state) {
     world.Step(0.02f, 8, 3);
   }
 }
-BENCHMARK(BM_Box2DBareStep)->Arg(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Box2DBareStep)->Arg(1)->Arg(20)->Arg(50)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

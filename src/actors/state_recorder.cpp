@@ -28,15 +28,16 @@ void StateRecorder::FixedUpdate() {
     _records = std::move(grown);
     _head = 0;
   }
-  _records[(_head + _count) % _records.size()] = {static_cast<float>(engine::Time::time()),
-                                                  hero->CurrentState()};
+  const std::size_t free = _head + _count;
+  _records[free < _records.size() ? free : free - _records.size()] = {
+      static_cast<float>(engine::Time::time()), hero->CurrentState()};
   ++_count;
 }
 
 std::optional<HeroStateRecord> StateRecorder::PopRecord() {
   if (_count == 0) return std::nullopt;
   const HeroStateRecord oldest = _records[_head];
-  _head = (_head + 1) % _records.size();
+  if (++_head == _records.size()) _head = 0;
   --_count;
   return oldest;
 }

@@ -1,6 +1,7 @@
 #include "bot/bot_danger_forecast.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -37,6 +38,32 @@ constexpr double HISTORY_SECONDS = 40.0;
 // closer behind than MIN_LAG.
 constexpr float PATH_FIT = 0.12f;
 constexpr float MIN_LAG = 0.3f;
+// The record's cells: wider than PATH_FIT, so a place that fits lies in the cell of the shadow or
+// one next to it. Cells share buckets; the bucket count is a power of two.
+constexpr float CELLS_PER_UNIT = 4.0f;
+static_assert(1.0f / CELLS_PER_UNIT > PATH_FIT);
+constexpr std::size_t BUCKETS = 4096;
+constexpr std::int64_t NO_STEP = -1;
+
+// How many steps the forecast takes over its horizon.
+constexpr int horizonSteps() {
+  int steps = 0;
+  for (float t = 0.0f; t < BotDangerForecast::HORIZON; t += STEP) ++steps;
+  return steps;
+}
+constexpr int HORIZON_STEPS = horizonSteps();
+
+// The cell a coordinate lies in; far or undefined places all share one.
+std::int64_t cellOf(float v) {
+  const float cell = std::floor(v * CELLS_PER_UNIT);
+  return cell > -1.0e9f && cell < 1.0e9f ? static_cast<std::int64_t>(cell) : 0;
+}
+
+std::size_t bucketOf(std::int64_t x, std::int64_t y) {
+  const auto hash =
+      static_cast<std::uint64_t>(x) * 73856093u ^ static_cast<std::uint64_t>(y) * 19349663u;
+  return static_cast<std::size_t>(hash & (BUCKETS - 1));
+}
 
 // The highest floor top at or below the feet at x; lowest float when none.
 float floorBelow(const BotWorldView& view, engine::Vec2 feet) {
@@ -85,6 +112,7 @@ void BotDangerForecast::Observe(const BotWorldView& view, float deltaTime) {
     if (_count > 2 && step(0).time < _now - HISTORY_SECONDS) {
       _oldest = (_oldest + 1) % _history.size();
       --_count;
+      ++_firstNumber;
     }
     if (_count == _history.size()) {
       // Full: grow, the steps laid out oldest first again.
@@ -95,7 +123,11 @@ void BotDangerForecast::Observe(const BotWorldView& view, float deltaTime) {
       _history = std::move(grown);
       _oldest = 0;
     }
-    _history[(_oldest + _count) % _history.size()] = {_now, view.heroPosition};
+    if (_bucketNewest.empty()) _bucketNewest.assign(BUCKETS, NO_STEP);
+    std::int64_t& newest =
+        _bucketNewest[bucketOf(cellOf(view.heroPosition.x), cellOf(view.heroPosition.y))];
+    _history[(_oldest + _count) % _history.size()] = {_now, view.heroPosition, newest};
+    newest = _firstNumber + static_cast<std::int64_t>(_count);
     ++_count;
   }
   std::swap(_tracks, _previous);
@@ -135,6 +167,8 @@ void BotDangerForecast::Observe(const BotWorldView& view, float deltaTime) {
     }
     _tracks.push_back(track);
   }
+  _paths.resize(_tracks.size() * HORIZON_STEPS);
+  _pathKnown.assign(_tracks.size(), 0);
 }
 
 std::size_t BotDangerForecast::firstStepAfter(double time) const {
@@ -159,7 +193,10 @@ std::optional<engine::Vec2> BotDangerForecast::heroAt(double time) const {
 std::optional<engine::Vec2> BotDangerForecast::heroAt(double time, std::size_t& cursor) const {
   if (_count == 0 || time < step(0).time || time > step(_count - 1).time) return std::nullopt;
   while (cursor < _count && step(cursor).time < time) ++cursor;
-  const std::size_t low = cursor;
+  return between(time, cursor);
+}
+
+engine::Vec2 BotDangerForecast::between(double time, std::size_t low) const {
   if (low == 0) return step(0).position;
   const Step& a = step(low - 1);
   const Step& b = step(low);
@@ -184,15 +221,32 @@ std::optional<float> BotDangerForecast::fits(engine::Vec2 at, float lag) const {
 std::optional<float> BotDangerForecast::searchLag(engine::Vec2 at) const {
   constexpr float FIT = PATH_FIT * PATH_FIT;
   std::optional<float> best;
+  if (_bucketNewest.empty()) return best;
+  // The nearest place that fits; of equally near ones, the latest.
   float bestDistance = FIT;
-  for (std::size_t i = _count; i-- > 0;) {
-    const Step& seen = step(i);
-    const float lag = static_cast<float>(_now - seen.time);
-    if (lag < MIN_LAG) continue;
-    const float distance = distanceSquared(seen.position, at);
-    if (distance < bestDistance) {
-      bestDistance = distance;
-      best = lag;
+  std::int64_t bestNumber = NO_STEP;
+  const std::int64_t cellX = cellOf(at.x);
+  const std::int64_t cellY = cellOf(at.y);
+  std::array<std::size_t, 9> searched{};
+  std::size_t searchedCount = 0;
+  for (std::int64_t y = cellY - 1; y <= cellY + 1; ++y) {
+    for (std::int64_t x = cellX - 1; x <= cellX + 1; ++x) {
+      const std::size_t bucket = bucketOf(x, y);
+      const auto end = searched.begin() + static_cast<std::ptrdiff_t>(searchedCount);
+      if (std::find(searched.begin(), end, bucket) != end) continue;
+      searched[searchedCount++] = bucket;
+      for (std::int64_t number = _bucketNewest[bucket]; number >= _firstNumber;
+           number = numbered(number).older) {
+        const Step& seen = numbered(number);
+        const float lag = static_cast<float>(_now - seen.time);
+        if (lag < MIN_LAG) continue;
+        const float distance = distanceSquared(seen.position, at);
+        if (distance < bestDistance || (best && distance == bestDistance && number > bestNumber)) {
+          bestDistance = distance;
+          bestNumber = number;
+          best = lag;
+        }
+      }
     }
   }
   return best;
@@ -214,6 +268,30 @@ const BotDangerForecast::Track* BotDangerForecast::trackAt(engine::Vec2 at) cons
 std::optional<float> BotDangerForecast::ShadowLag(engine::Vec2 at) const {
   const Track* track = trackAt(at);
   return track != nullptr ? track->lag : std::nullopt;
+}
+
+const std::optional<engine::Vec2>* BotDangerForecast::pathOf(std::size_t i) const {
+  std::optional<engine::Vec2>* path = &_paths[i * HORIZON_STEPS];
+  if (_pathKnown[i] != 0) return path;
+  _pathKnown[i] = 1;
+  std::fill(path, path + HORIZON_STEPS, std::nullopt);
+  if (_count == 0) return path;
+  const float lag = *_tracks[i].lag;
+  const double first = step(0).time;
+  const double last = step(_count - 1).time;
+  // A replayed shadow walks the record forwards from where it is now.
+  std::size_t cursor = firstStepAfter(_now - lag);
+  int k = 0;
+  for (float t = 0.0f; t < HORIZON; t += STEP, ++k) {
+    const float behind = t - lag;
+    const double time = _now + behind;
+    // The times only grow: once past the record's end, the rest are too.
+    if (time > last) break;
+    if (time < first) continue;
+    while (cursor < _count && step(cursor).time < time) ++cursor;
+    path[k] = between(time, cursor);
+  }
+  return path;
 }
 
 std::optional<engine::Vec2> BotDangerForecast::ShadowAhead(engine::Vec2 at, float seconds) const {
@@ -240,16 +318,16 @@ float BotDangerForecast::TimeToHit(const BotWorldView& view, const Plan& plan) c
     const engine::Vec2 centre{track.position.x + track.offset.x, track.position.y + track.offset.y};
     if (wrappedDistance(centre.x - view.heroPosition.x, span) < reachX &&
         std::abs(centre.y - view.heroPosition.y - HERO_OFFSET.y) < reachY) {
-      // A replayed shadow walks the record forwards from where it is now.
-      _near.push_back({i, track.lag ? firstStepAfter(_now - *track.lag) : 0});
+      _near.push_back({i, track.lag ? pathOf(i) : nullptr});
     }
   }
   // The boss flies straight at the hero: each step it turns towards where the hero then is.
   _homing.clear();
   for (const Track& track : _tracks) _homing.push_back(track.position);
-  for (float t = 0.0f; t < HORIZON; t += STEP) {
+  int k = 0;
+  for (float t = 0.0f; t < HORIZON; t += STEP, ++k) {
     const engine::Vec2 hero = ahead(view.heroPosition, heroVelocity, heroFlies, heroLanding, t);
-    for (NearTrack& near : _near) {
+    for (const NearTrack& near : _near) {
       const std::size_t i = near.track;
       const Track& track = _tracks[i];
       engine::Vec2 at;
@@ -267,7 +345,7 @@ float BotDangerForecast::TimeToHit(const BotWorldView& view, const Plan& plan) c
       } else if (track.lag) {
         // Where the hero was then, or, for a moment the hero has yet to reach, where it will be.
         const float behind = t - *track.lag;
-        const std::optional<engine::Vec2> was = heroAt(_now + behind, near.cursor);
+        const std::optional<engine::Vec2>& was = near.path[k];
         at = was ? *was
                  : ahead(view.heroPosition, heroVelocity, heroFlies, heroLanding,
                          std::max(0.0f, behind));
@@ -290,6 +368,9 @@ void BotDangerForecast::Reset() {
   _now = 0.0;
   _oldest = 0;
   _count = 0;
+  _firstNumber = 0;
+  std::fill(_bucketNewest.begin(), _bucketNewest.end(), NO_STEP);
   _tracks.clear();
   _previous.clear();
+  _pathKnown.clear();
 }

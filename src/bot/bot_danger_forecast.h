@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -51,12 +52,16 @@ class BotDangerForecast {
   struct Step {
     double time = 0.0;
     engine::Vec2 position;
+    // The number of the step before it in the same bucket of places; -1 when it is the first.
+    std::int64_t older = -1;
   };
 
   // The hero's position at `time`, between two recorded frames; none outside the record.
   std::optional<engine::Vec2> heroAt(double time) const;
   // The same for times asked in order: `cursor` is moved on to the first step at or after `time`.
   std::optional<engine::Vec2> heroAt(double time, std::size_t& cursor) const;
+  // The hero's position at `time`, within the record, with `low` the first step at or after it.
+  engine::Vec2 between(double time, std::size_t low) const;
   // The index of the first recorded step at or after `time` (the count when there is none).
   std::size_t firstStepAfter(double time) const;
   // The lag of a shadow seen at `at`: the last one when it still fits.
@@ -66,11 +71,18 @@ class BotDangerForecast {
   // The lag that fits the shadow at `at` best, over the whole record.
   std::optional<float> searchLag(engine::Vec2 at) const;
   const Track* trackAt(engine::Vec2 at) const;
+  // Where the replayed shadow of track i is at each step of the forecast (the hero's place that
+  // long ago; none where the hero has yet to be), worked out once a frame.
+  const std::optional<engine::Vec2>* pathOf(std::size_t i) const;
 
   // The i-th recorded step, oldest first.
   const Step& step(std::size_t i) const {
     const std::size_t at = _oldest + i;
     return _history[at < _history.size() ? at : at - _history.size()];
+  }
+  // The step numbered `number` since the record began (still kept).
+  const Step& numbered(std::int64_t number) const {
+    return step(static_cast<std::size_t>(number - _firstNumber));
   }
 
   double _now = 0.0;
@@ -80,6 +92,12 @@ class BotDangerForecast {
   std::vector<Step> _history;
   std::size_t _oldest = 0;
   std::size_t _count = 0;
+  // Steps are numbered in the order they were recorded: the oldest kept one has this number.
+  std::int64_t _firstNumber = 0;
+  // The places the hero went, in square cells hashed into buckets: the newest step in each
+  // bucket, which links to the one before (the links run from new to old, so those of steps no
+  // longer kept end the walk). A shadow's place is looked up in the cells around it only.
+  std::vector<std::int64_t> _bucketNewest;
   std::vector<Track> _tracks;
   // Last frame's tracks while this frame's are made; kept to reuse its room.
   std::vector<Track> _previous;
@@ -87,8 +105,11 @@ class BotDangerForecast {
   mutable std::vector<engine::Vec2> _homing;
   struct NearTrack {
     std::size_t track = 0;
-    // Where in the record a replayed shadow is: moved on as the forecast looks further.
-    std::size_t cursor = 0;
+    // A replayed shadow's path (see pathOf); null for other tracks.
+    const std::optional<engine::Vec2>* path = nullptr;
   };
   mutable std::vector<NearTrack> _near;
+  // Each track's path over the forecast's steps, filled when first asked for in a frame.
+  mutable std::vector<std::optional<engine::Vec2>> _paths;
+  mutable std::vector<unsigned char> _pathKnown;
 };

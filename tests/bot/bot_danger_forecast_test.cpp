@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -100,6 +104,72 @@ TEST(BotDangerForecastTest, SeesAcrossTheStageEdges) {
   view.heroPosition = {4.8f, 0.0f};
   const BotDangerForecast forecast = watching(view, {-4.7f, 0.0f}, {0.0f, 0.0f});
   EXPECT_LT(forecast.TimeToHit(view, {1, false}), 0.1f);
+}
+
+// The hero runs to and fro along two rows, with stops, for longer than the record keeps (so the
+// record drops its oldest steps and wraps round); every few frames a shadow turns up somewhere near
+// the path, with no earlier sighting to go by. The lag the forecast finds for it must be the best
+// over every step the record keeps: the nearest place the hero was (the latest of equally near
+// ones), at least MIN_LAG ago and within 0.12 units.
+TEST(BotDangerForecastTest, FindsAShadowsLagOverTheWholeKeptRecord) {
+  constexpr double KEPT = 40.0;
+  constexpr float MIN_LAG = 0.3f;
+  constexpr float FIT = 0.12f;
+  struct Seen {
+    double time;
+    engine::Vec2 position;
+  };
+  std::deque<Seen> kept;
+  auto heroAt = [](int frame) {
+    // Now and then it stands still for ten seconds: many steps equally near.
+    if ((frame / 600) % 3 == 1) return engine::Vec2{1.0f, 0.0f};
+    const float t = static_cast<float>(frame) * FRAME;
+    return engine::Vec2{4.5f * std::sin(t * 0.37f), std::sin(t * 0.05f) > 0.0f ? 0.0f : 1.2f};
+  };
+  BotWorldView view = heroOnAFloor();
+  BotDangerForecast forecast;
+  double now = 0.0;
+  int searched = 0;
+  int matched = 0;
+  for (int frame = 0; frame < 80 * 60; ++frame) {
+    now += FRAME;
+    view.heroPosition = heroAt(frame);
+    if (kept.size() > 2 && kept.front().time < now - KEPT) kept.pop_front();
+    kept.push_back({now, view.heroPosition});
+    view.dangers.clear();
+    const bool ask = frame % 7 == 0 && frame > 60;
+    engine::Vec2 shadow;
+    if (ask) {
+      // Somewhere the hero was (or near it), now and then a little off the path.
+      const int earlier = frame - 20 - (frame * 7919) % std::min(frame - 20, 39 * 60);
+      const engine::Vec2 was = heroAt(earlier);
+      const float off = (frame % 3 == 0) ? 0.11f : 0.03f * static_cast<float>(frame % 5);
+      shadow = {was.x + off, was.y - 0.5f * off};
+      view.dangers.push_back({ActorType::SHADOW, shadow});
+    }
+    forecast.Observe(view, FRAME);
+    if (!ask) continue;
+    std::optional<float> best;
+    float bestDistance = FIT * FIT;
+    for (auto step = kept.rbegin(); step != kept.rend(); ++step) {
+      const float lag = static_cast<float>(now - step->time);
+      const float dx = step->position.x - shadow.x;
+      const float dy = step->position.y - shadow.y;
+      const float distance = dx * dx + dy * dy;
+      if (lag >= MIN_LAG && distance < bestDistance) {
+        bestDistance = distance;
+        best = lag;
+      }
+    }
+    const std::optional<float> found = forecast.ShadowLag(shadow);
+    ASSERT_EQ(found.has_value(), best.has_value()) << "frame " << frame;
+    if (best) {
+      EXPECT_EQ(*found, *best) << "frame " << frame;
+      ++matched;
+    }
+    ++searched;
+  }
+  EXPECT_GT(matched, searched / 2) << "most shadows lie on the path";
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 namespace engine {
 namespace {
 
+static_assert(b2_maxManifoldPoints <= ContactPoints::CAPACITY);
+
 // Box2D 2.4.1 reads user data through non-const fixtures only.
 Collider2D* ColliderOf(b2Fixture* fixture) {
   return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
@@ -33,23 +35,36 @@ bool ComesFromAbove(const b2Fixture& mover, int32 moverChild, const b2Fixture& p
 
 }  // namespace
 
+ContactBuffer::Touch* ContactBuffer::touchOf(const b2Contact* contact) {
+  for (Touch& touch : _touching) {
+    if (touch.contact == contact) return &touch;
+  }
+  return nullptr;
+}
+
 void ContactBuffer::BeginContact(b2Contact* contact) {
   b2Fixture* fixtureA = contact->GetFixtureA();
   b2Fixture* fixtureB = contact->GetFixtureB();
-  _touching[contact] = {ColliderOf(fixtureA), ColliderOf(fixtureB),
-                        fixtureA->IsSensor() || fixtureB->IsSensor(), false};
+  const Touch touch{contact, ColliderOf(fixtureA), ColliderOf(fixtureB),
+                    fixtureA->IsSensor() || fixtureB->IsSensor(), false};
+  if (Touch* known = touchOf(contact)) {
+    *known = touch;
+  } else {
+    _touching.push_back(touch);
+  }
   _unreported.push_back(contact);
 }
 
 void ContactBuffer::EndContact(b2Contact* contact) {
-  auto found = _touching.find(contact);
-  if (found == _touching.end()) return;
-  if (found->second.reported) {
-    _events.push_back(MakeEvent(ContactEvent::Phase::EXIT, found->second));
+  Touch* found = touchOf(contact);
+  if (found == nullptr) return;
+  if (found->reported) {
+    _events.push_back(MakeEvent(ContactEvent::Phase::EXIT, *found));
   } else {
     std::erase(_unreported, contact);
   }
-  _touching.erase(found);
+  *found = _touching.back();
+  _touching.pop_back();
 }
 
 void ContactBuffer::PreSolve(b2Contact* contact, const b2Manifold*) {
@@ -67,7 +82,7 @@ void ContactBuffer::PreSolve(b2Contact* contact, const b2Manifold*) {
 
 void ContactBuffer::QueueNewEnters() {
   std::erase_if(_unreported, [&](b2Contact* contact) {
-    Touch& touch = _touching.at(contact);
+    Touch& touch = *touchOf(contact);
     if (!touch.trigger && !contact->IsEnabled()) return false;
     touch.reported = true;
     ContactEvent event = MakeEvent(ContactEvent::Phase::ENTER, touch);
@@ -76,7 +91,7 @@ void ContactBuffer::QueueNewEnters() {
       contact->GetWorldManifold(&manifold);
       const int count = contact->GetManifold()->pointCount;
       for (int i = 0; i < count; ++i)
-        event.points.emplace_back(manifold.points[i].x, manifold.points[i].y);
+        event.points.push_back({manifold.points[i].x, manifold.points[i].y});
       event.normal = {manifold.normal.x, manifold.normal.y};
     }
     _events.push_back(std::move(event));
@@ -96,13 +111,17 @@ ContactEvent ContactBuffer::MakeEvent(ContactEvent::Phase phase, const Touch& to
 }
 
 std::optional<ContactEvent> ContactBuffer::PopEvent() {
-  if (_events.empty()) return std::nullopt;
-  ContactEvent event = std::move(_events.front());
-  _events.pop_front();
-  return event;
+  if (_nextEvent == _events.size()) {
+    _events.clear();
+    _nextEvent = 0;
+    return std::nullopt;
+  }
+  return _events[_nextEvent++];
 }
 
 void ContactBuffer::ForgetCollider(const Collider2D& collider) {
+  _events.erase(_events.begin(), _events.begin() + static_cast<std::ptrdiff_t>(_nextEvent));
+  _nextEvent = 0;
   std::erase_if(_events, [&](const ContactEvent& event) {
     return event.colliderA == &collider || event.colliderB == &collider;
   });

@@ -3,12 +3,11 @@
 #include <box2d/b2_world_callbacks.h>
 
 #include <cstdint>
-#include <deque>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/vec.h"
+#include "engine/physics/collision2d.h"
 
 namespace engine {
 
@@ -23,7 +22,7 @@ struct ContactEvent {
   Collider2D* colliderB = nullptr;
   Rigidbody2D* bodyA = nullptr;
   Rigidbody2D* bodyB = nullptr;
-  std::vector<Vec2> points;
+  ContactPoints points;
   Vec2 normal;  // from A towards B
 };
 
@@ -31,7 +30,8 @@ struct ContactEvent {
 // events that are delivered outside the step. A solid contact reports its enter only once it has
 // been solved (so a body passing through a one-way collider reports nothing), and its exit only if
 // the enter was reported. Box2D also ends contacts synchronously when a body or fixture is
-// destroyed or disabled; those exits queue here like the others.
+// destroyed or disabled; those exits queue here like the others. Its lists keep their room, so
+// contacts beginning and ending allocate nothing once play has settled.
 class ContactBuffer : public b2ContactListener {
  public:
   void BeginContact(b2Contact* contact) override;
@@ -51,6 +51,7 @@ class ContactBuffer : public b2ContactListener {
 
  private:
   struct Touch {
+    b2Contact* contact;
     Collider2D* colliderA;
     Collider2D* colliderB;
     bool trigger;
@@ -58,11 +59,15 @@ class ContactBuffer : public b2ContactListener {
   };
 
   ContactEvent MakeEvent(ContactEvent::Phase phase, const Touch& touch) const;
+  Touch* touchOf(const b2Contact* contact);
 
-  std::unordered_map<b2Contact*, Touch> _touching;
+  // The contacts touching now, in no particular order.
+  std::vector<Touch> _touching;
   // Touching contacts whose enter is not reported yet, in the order they began.
   std::vector<b2Contact*> _unreported;
-  std::deque<ContactEvent> _events;
+  // Events to deliver, first in first out: those before _nextEvent are delivered already.
+  std::vector<ContactEvent> _events;
+  std::size_t _nextEvent = 0;
 };
 
 }  // namespace engine

@@ -29,6 +29,14 @@ bool TweenCore::IsLinkedTo(const Node& node) const {
                      [&](const Handle<Node>& linked) { return linked.Get() == &node; });
 }
 
+void TweenCore::Rewind() {
+  _playing = true;
+  _killed = false;
+  _started = false;
+  _elapsed = 0.0;
+  _completedLoops = 0;
+}
+
 void TweenCore::EnsureStarted() {
   if (_started) return;
   _started = true;

@@ -55,6 +55,9 @@ class TweenCore {
   void CallOnComplete();
   // Readies the tween to play its timeline again from the start.
   void RestartLoop() { OnLoopRestart(); }
+  // Makes the tween as it was when made: playing, not started (it captures its start values again
+  // at its next update) and not killed; settings, links and callback stay.
+  void Rewind();
 
  protected:
   // Captures the values the tween starts from; runs at its first update.

@@ -11,6 +11,17 @@ void TweenSystem::Add(std::shared_ptr<TweenCore> tween) {
   (_running ? _added : _tweens).push_back(std::move(tween));
 }
 
+void TweenSystem::Restart(const std::shared_ptr<TweenCore>& tween) {
+  tween->Rewind();
+  if (const auto found = std::find(_tweens.begin(), _tweens.end(), tween); found != _tweens.end()) {
+    const auto at = static_cast<std::size_t>(found - _tweens.begin());
+    _tweens.erase(found);
+    if (_running && at < _next) --_next;
+  }
+  std::erase(_added, tween);
+  Add(tween);
+}
+
 void TweenSystem::KillAll(bool complete) {
   // Completion callbacks may start new tweens; those survive, as they were made after the call.
   std::vector<std::shared_ptr<TweenCore>> all = _tweens;
@@ -52,7 +63,8 @@ void TweenSystem::AfterUpdate(Engine&) {
   const double scaled = Time::deltaTime();
   const double unscaled = Time::unscaledDeltaTime();
   _running = true;
-  for (std::size_t i = 0; i < _tweens.size(); ++i) {
+  for (_next = 0; _next < _tweens.size();) {
+    const std::size_t i = _next++;
     TweenCore& tween = *_tweens[i];
     if (tween.Killed() || tween.InSequence()) continue;
     if (!tween.TargetsAlive()) {

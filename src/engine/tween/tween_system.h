@@ -20,6 +20,9 @@ class TweenSystem : public Subsystem {
   int Order() const override { return ORDER; }
 
   void Add(std::shared_ptr<TweenCore> tween);
+  // Plays a tween made before (running, ended or killed) again from its start, as a new tween
+  // made now: after every other tween, and, while tweens run, from the next frame on.
+  void Restart(const std::shared_ptr<TweenCore>& tween);
   // Kills every tween, including paused ones; with complete, each first jumps to its end and runs
   // its completion callback.
   void KillAll(bool complete = false);
@@ -37,6 +40,8 @@ class TweenSystem : public Subsystem {
   std::vector<std::shared_ptr<TweenCore>> _tweens;
   std::vector<std::shared_ptr<TweenCore>> _added;
   bool _running = false;
+  // While tweens run: the index of the next one to advance.
+  std::size_t _next = 0;
   Ease _defaultEase = Ease::OUT_QUAD;
 };
 

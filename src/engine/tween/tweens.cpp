@@ -1,5 +1,6 @@
 #include "engine/tween/tweens.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/core/engine.h"
@@ -66,6 +67,22 @@ TweenRef Tweens::MoveY(Node& node, float y, float duration) {
         target->SetPosition(position);
       },
       y, duration);
+}
+
+TweenRef Tweens::MoveY(Node& node, float y, float duration,
+                       std::shared_ptr<ValueTween<float>>& kept) {
+  // One taken into a sequence belongs to the sequence now.
+  if (!kept || !kept->IsLinkedTo(node) || kept->InSequence()) {
+    const TweenRef made = MoveY(node, y, duration);
+    kept = std::static_pointer_cast<ValueTween<float>>(made.Core().lock());
+    return made;
+  }
+  TweenSystem& system = System(node.GetEngine());
+  kept->SetEnd(y);
+  kept->SetDuration(std::max(0.0f, duration));
+  kept->SetEase(system.DefaultEase());
+  system.Restart(kept);
+  return TweenRef(kept);
 }
 
 TweenRef Tweens::LocalMove(Node& node, Vec3 localPosition, float duration) {

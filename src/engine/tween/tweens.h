@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <functional>
+#include <memory>
 
 #include "engine/core/alpha_target.h"
 #include "engine/core/component.h"
@@ -13,6 +14,8 @@
 namespace engine {
 
 class Node;
+template <typename T>
+class ValueTween;
 
 // Makes tweens on the current engine's TweenSystem. Every tween plays at once (Pause() to hold
 // it), starts from the values its target has at its first update, uses the default ease unless
@@ -22,6 +25,11 @@ class Tweens {
   static TweenRef Move(Node& node, Vec3 position, float duration);
   static TweenRef MoveX(Node& node, float x, float duration);
   static TweenRef MoveY(Node& node, float y, float duration);
+  // MoveY into a kept tween: the first call makes it, each later one starts it over towards the
+  // new y exactly as a new MoveY would play (after every other tween, from where the node then
+  // is), so a target that moves every frame is followed without making a tween each time.
+  static TweenRef MoveY(Node& node, float y, float duration,
+                        std::shared_ptr<ValueTween<float>>& kept);
   static TweenRef LocalMove(Node& node, Vec3 localPosition, float duration);
   static TweenRef LocalMoveY(Node& node, float localY, float duration);
   // Fades a component that has an alpha (a sprite renderer, a widget group).

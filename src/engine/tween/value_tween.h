@@ -16,6 +16,8 @@ class ValueTween : public TweenCore {
   ValueTween(std::function<T()> get, std::function<void(T)> set, T end)
       : _get(std::move(get)), _set(std::move(set)), _end(end) {}
 
+  void SetEnd(T end) { _end = end; }
+
   void ApplyAt(double time) override {
     if (!TargetsAlive()) return;
     const float progress = Progress(time);

@@ -34,10 +34,9 @@ void CameraControl::Start() {
 void CameraControl::Update() {
   engine::Node* target = _focusTarget.Get();
   if (target == nullptr) return;
-  // Each frame's tween replaces the last one, so the camera eases towards the latest height.
-  _follow.Kill();
-  _follow = engine::Tweens::MoveY(GetNode(),
-                                  FollowY(target->Position().y - _targetOriginPosition.y), 0.1f);
+  // Each frame the tween starts over, so the camera eases towards the latest height.
+  engine::Tweens::MoveY(GetNode(), FollowY(target->Position().y - _targetOriginPosition.y), 0.1f,
+                        _follow);
 }
 
 void CameraControl::ShakeCamera(float strength) {

@@ -1,14 +1,17 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/vec.h"
-#include "engine/tween/tween_ref.h"
 #include "play/camera_shake.h"
 
 namespace engine {
 class Engine;
 class Node;
+template <typename T>
+class ValueTween;
 }  // namespace engine
 
 // Stands the stage's camera at a distance that suits the screen's shape and follows the hero
@@ -41,5 +44,6 @@ class CameraControl : public engine::Component, public ICameraShake {
   void Update() override;
 
  private:
-  engine::TweenRef _follow;
+  // The follow tween, started over every frame.
+  std::shared_ptr<engine::ValueTween<float>> _follow;
 };

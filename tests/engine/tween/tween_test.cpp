@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/core/time.h"
 #include "engine/tween/tween_system.h"
 #include "engine/tween/tweens.h"
+#include "engine/tween/value_tween.h"
 
 namespace {
 
@@ -220,6 +222,67 @@ TEST_F(TweenTest, TweenOnADestroyedTargetDiesQuietly) {
   EXPECT_EQ(callbacks, 0);
   EXPECT_FALSE(move.IsActive());
   EXPECT_EQ(engine.GetSubsystem<engine::TweenSystem>()->ActiveCount(), 0u);
+}
+
+// A follow restarted every frame: the kept tween must move the node exactly as killing the last
+// tween and making a new one does, also among other tweens on the node (a shake started before or
+// after it), across a frame long enough to end it, and after everything was killed.
+TEST(KeptTweenTest, StartsOverExactlyAsANewTweenWould) {
+  auto play = [](bool kept) {
+    engine::Random::Shared().Seed(3);
+    Engine engine;
+    Node& node = engine.CreateNode("camera");
+    std::shared_ptr<engine::ValueTween<float>> follow;
+    engine::TweenRef made;
+    std::vector<float> heights;
+    for (int frame = 0; frame < 90; ++frame) {
+      const float target = std::sin(static_cast<float>(frame) * 0.2f) * 3.0f;
+      if (frame == 20) Tweens::ShakePosition(node, {.duration = 0.3f, .strength = {0, 0.4f, 0}});
+      if (kept) {
+        Tweens::MoveY(node, target, 0.1f, follow);
+      } else {
+        made.Kill();
+        made = Tweens::MoveY(node, target, 0.1f);
+      }
+      if (frame == 50) Tweens::ShakePosition(node, {.duration = 0.2f, .strength = {0, 0.3f, 0}});
+      if (frame == 70) Tweens::KillAll();
+      engine.RunFrame(frame == 40 ? 0.25 : 1.0 / 60.0);
+      heights.push_back(node.Position().y);
+    }
+    return heights;
+  };
+  const std::vector<float> remade = play(false);
+  const std::vector<float> kept = play(true);
+  ASSERT_EQ(kept.size(), remade.size());
+  for (std::size_t frame = 0; frame < kept.size(); ++frame) {
+    EXPECT_EQ(kept[frame], remade[frame]) << "frame " << frame;
+  }
+}
+
+// A tween started over from its own completion callback, while the tweens run: it plays again
+// from the next frame, and the tween after it in the list still moves on this frame.
+TEST_F(TweenTest, ATweenRestartedFromItsOwnEndPlaysAgainAndSkipsNoOther) {
+  Node& other = engine.CreateNode("other");
+  auto& system = engine.GetOrAddSubsystem<engine::TweenSystem>();
+  std::shared_ptr<engine::ValueTween<float>> looping;
+  int ends = 0;
+  Tweens::MoveY(node, 1.0f, 0.1f, looping);
+  engine::TweenRef(looping).SetEase(engine::Ease::LINEAR).OnComplete([&] {
+    ++ends;
+    node.SetPosition({});
+    system.Restart(looping);
+  });
+  Tweens::MoveX(other, 6.0f, 1.0f).SetEase(engine::Ease::LINEAR);
+  std::vector<float> others;
+  for (int frame = 0; frame < 18; ++frame) {
+    Frames(1);
+    others.push_back(other.Position().x);
+  }
+  EXPECT_EQ(ends, 3) << "six frames a play, each from the frame after the last one ended";
+  for (std::size_t frame = 0; frame < others.size(); ++frame) {
+    EXPECT_NEAR(others[frame], 0.1f * static_cast<float>(frame + 1), 1e-4) << "frame " << frame;
+  }
+  EXPECT_EQ(system.ActiveCount(), 2u);
 }
 
 TEST_F(TweenTest, FadeDrivesAnAlphaTarget) {
