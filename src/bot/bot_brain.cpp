@@ -289,6 +289,7 @@ void BotBrain::watchChase(const BotWorldView& view, const std::vector<float>& ro
   if (_chaseTime < CHASE_SECONDS) return;
   _ignoredPickups.emplace_back(*_chased, IGNORE_SECONDS);
   _chased.reset();
+  _chaseTime = 0.0f;
   if (_target && _target->pickup) chooseWanderTarget(view, rows, heroRow, ANY_ROW);
 }
 
