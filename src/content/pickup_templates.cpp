@@ -56,11 +56,11 @@ constexpr float COIN_RESPAWN_DELAY = 0.5f;
 // A bonus treasure now and then, at most once a run, instead of a treasure: seldom, as it takes
 // the place of a boss.
 constexpr float BONUS_TREASURE_RATE = 0.1f;
-// A treasure comes after a few coins and a breather: three coins and more than ten seconds since
+// A treasure comes after a few coins and a breather: three coins and more than 15 seconds since
 // the start, the last treasure, or the last boss's birth or death. So most runs meet a boss
 // before the shadows pile up, and a boss outlived is followed by a quiet spell.
 constexpr std::int32_t TREASURE_AFTER_COINS = 3;
-constexpr float TREASURE_AFTER_SECONDS = 10.0f;
+constexpr float TREASURE_AFTER_SECONDS = 15.0f;
 // Shadow killers enter at the edges of the second and third shown rows and hop across to the
 // other side.
 constexpr float SHADOW_KILLER_X = 4.0f;
