@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "bot/bot_tuning.h"
 
@@ -61,14 +62,43 @@ bool onRow(const BotWorldView::Floor& floor, const std::vector<float>& rows, int
          std::abs(floor.top - rows[static_cast<std::size_t>(row)]) <= ROW_MERGE;
 }
 
-const BotWorldView::Floor* floorUnder(const BotWorldView& view, engine::Vec2 at) {
+const BotWorldView::Floor* floorUnder(const BotWorldView& view, engine::Vec2 at, float overhang) {
   const BotWorldView::Floor* best = nullptr;
   for (const auto& floor : view.floors) {
-    if (at.x < floor.left || at.x > floor.right) continue;
+    if (at.x < floor.left - overhang || at.x > floor.right + overhang) continue;
     if (std::abs(floor.top - at.y) > STAND_TOLERANCE) continue;
     if (best == nullptr || floor.top > best->top) best = &floor;
   }
   return best;
+}
+
+// The floor the hero stands on: the one under its feet, or past every end one its body still
+// overhangs.
+const BotWorldView::Floor* floorUnder(const BotWorldView& view, engine::Vec2 at) {
+  if (const BotWorldView::Floor* floor = floorUnder(view, at, 0.0f)) return floor;
+  return floorUnder(view, at, HERO_HALF_WIDTH);
+}
+
+// Whether a wall stands across the run from x by dx (round the stage's edges) of a hero whose
+// feet are at height y.
+bool wallAcross(const BotWorldView& view, float y, float x, float dx) {
+  const float span = width(view);
+  return std::any_of(view.walls.begin(), view.walls.end(), [&](const auto& wall) {
+    if (wall.bottom > y + HERO_HEIGHT || wall.top < y + STAND_TOLERANCE) return false;
+    float ahead = ((wall.left + wall.right) * 0.5f - x) * static_cast<float>(sign(dx));
+    if (span > 0.0f) ahead -= std::floor(ahead / span) * span;
+    return ahead < std::abs(dx);
+  });
+}
+
+// The signed run along the row of height y from `from` to `to`: the short way round the stage's
+// edges unless a wall stands across it, then the long way; none when walls close both.
+std::optional<float> runAlong(const BotWorldView& view, float y, float from, float to) {
+  const float dx = wrappedDx(view, from, to);
+  if (!wallAcross(view, y, from, dx)) return dx;
+  const float other = dx - static_cast<float>(sign(dx)) * width(view);
+  if (!wallAcross(view, y, from, other)) return other;
+  return std::nullopt;
 }
 
 bool atStageEdge(const BotWorldView& view, float x) {
@@ -125,6 +155,8 @@ void BotBrain::Reset() {
   _stuckTime = 0.0f;
   _turnHold = 0.0f;
   _hoverTime = 0.0f;
+  _chaseTime = 0.0f;
+  _chased.reset();
   _ignoredPickups.clear();
   _forecast.Reset();
   _heroFloor.reset();
@@ -150,6 +182,7 @@ BotControls BotBrain::Decide(const BotWorldView& view, float deltaTime) {
   forgetIgnoredPickups(deltaTime);
   chooseTarget(view, rows, heroRow);
   watchPickupHover(view, rows, heroRow, deltaTime);
+  watchChase(view, rows, heroRow, deltaTime);
   const int heading = _direction;
   if (view.heroOnGround) {
     _climbTop.reset();
@@ -185,8 +218,13 @@ void BotBrain::chooseTarget(const BotWorldView& view, const std::vector<float>& 
       }
       // Standing without a jump left, the rows above are out of reach.
       if (row > heroRow && view.heroOnGround && view.heroJumps >= 2) continue;
-      float cost = static_cast<float>(std::abs(row - heroRow)) * ROW_COST +
-                   std::abs(wrappedDx(view, view.heroPosition.x, pickup.position.x));
+      // On the hero's row walls make the run longer, or close it.
+      const std::optional<float> run =
+          row == heroRow
+              ? runAlong(view, view.heroPosition.y, view.heroPosition.x, pickup.position.x)
+              : wrappedDx(view, view.heroPosition.x, pickup.position.x);
+      if (!run) continue;
+      float cost = static_cast<float>(std::abs(row - heroRow)) * ROW_COST + std::abs(*run);
       if (dangerNear(view, pickup.position, DANGER_NEAR_PICKUP)) cost += DANGER_COST;
       if (bossDistance(view, pickup.position) < BOSS_REACH) cost += BOSS_COST;
       if (pickup.type == ActorType::PICKUP_SHADOW_KILLER) {
@@ -229,6 +267,30 @@ void BotBrain::watchPickupHover(const BotWorldView& view, const std::vector<floa
   if (_hoverTime < HOVER_SECONDS) return;
   _hoverTime = 0.0f;
   giveUpTarget(view, rows, heroRow, ANY_ROW);
+}
+
+void BotBrain::watchChase(const BotWorldView& view, const std::vector<float>& rows, int heroRow,
+                          float deltaTime) {
+  const auto near = [](engine::Vec2 a, engine::Vec2 b) {
+    return std::abs(a.x - b.x) < SAME_PICKUP && std::abs(a.y - b.y) < SAME_PICKUP;
+  };
+  // The chase goes on while the pickup last aimed at is still there, whichever it is: going back
+  // and forth between two it never gets to is no progress either. A moment aiming elsewhere (out
+  // of jumps, in the air) does not end it; the pickup going (taken, as a rule) does.
+  if (_target && _target->pickup) _chased = _target->pickupAt;
+  if (!_chased || std::none_of(view.pickups.begin(), view.pickups.end(), [&](const auto& pickup) {
+        return near(pickup.position, *_chased);
+      })) {
+    _chased.reset();
+    _chaseTime = 0.0f;
+    return;
+  }
+  _chaseTime += deltaTime;
+  if (_chaseTime < CHASE_SECONDS) return;
+  _ignoredPickups.emplace_back(*_chased, IGNORE_SECONDS);
+  _chased.reset();
+  _chaseTime = 0.0f;
+  if (_target && _target->pickup) chooseWanderTarget(view, rows, heroRow, ANY_ROW);
 }
 
 void BotBrain::giveUpTarget(const BotWorldView& view, const std::vector<float>& rows, int heroRow,
@@ -280,7 +342,6 @@ void BotBrain::planOnGround(const BotWorldView& view, const std::vector<float>& 
   const BotWorldView::Floor* floor = floorUnder(view, view.heroPosition);
   if (floor == nullptr || !_target) return;
   const float heroX = view.heroPosition.x;
-  const float towardTarget = wrappedDx(view, heroX, _target->x);
 
   if (_target->row != heroRow && followRoute(view, rows, heroRow, *floor, controls)) return;
   // A hero that has used its jumps (or never got them back on landing) cannot climb.
@@ -331,6 +392,7 @@ void BotBrain::planOnGround(const BotWorldView& view, const std::vector<float>& 
     for (int direction : {1, -1}) {
       const float edge = direction > 0 ? floor->right : floor->left;
       if (atStageEdge(view, edge)) continue;  // the floor goes on round the edge
+      if (wallAcross(view, floor->top, edge, static_cast<float>(direction) * EDGE_MARGIN)) continue;
       const float cost = std::abs(edge - heroX) +
                          0.5f * std::abs(wrappedDx(view, edge, _target->x)) +
                          (direction == _direction ? 0.0f : TURN_COST);
@@ -343,6 +405,13 @@ void BotBrain::planOnGround(const BotWorldView& view, const std::vector<float>& 
     if (bestCost == std::numeric_limits<float>::max()) giveUpTarget(view, rows, heroRow, UP);
     return;
   }
+  const std::optional<float> run = runAlong(view, floor->top, heroX, _target->x);
+  if (!run) {
+    // Walls close the row both ways.
+    giveUpTarget(view, rows, heroRow, ANY_ROW);
+    return;
+  }
+  const float towardTarget = *run;
   if (towardTarget != 0.0f) _direction = sign(towardTarget);
 
   if (_target->pickup && std::abs(towardTarget) < PICKUP_REACH && _target->height > PICKUP_REACH) {
@@ -354,10 +423,15 @@ void BotBrain::planOnGround(const BotWorldView& view, const std::vector<float>& 
   const float edge = _direction > 0 ? floor->right : floor->left;
   const float toEdge = std::abs(edge - heroX);
   if (atStageEdge(view, edge) || toEdge > EDGE_MARGIN || std::abs(towardTarget) < toEdge) return;
+  // A piece lying on a longer floor ends where that floor goes on: no gap.
+  if (floorUnder(view, {edge + static_cast<float>(_direction) * SCAN_STEP, floor->top}, 0.0f)) {
+    return;
+  }
   for (const auto& other : view.floors) {
     if (&other == floor || !onRow(other, rows, heroRow)) continue;
     const float gap = _direction > 0 ? other.left - edge : edge - other.right;
-    if (gap > 0.0f && gap < GAP_JUMP) {
+    if (gap > 0.0f && gap < GAP_JUMP &&
+        !wallAcross(view, floor->top, edge, static_cast<float>(_direction) * gap)) {
       controls.jump = true;
       return;
     }

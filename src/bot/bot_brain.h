@@ -26,7 +26,8 @@ struct BotControls {
 // and goes down off the end of its floor that leads there; on its row it jumps gaps. Shadows,
 // mobs, the boss and the boss's skill markers it would touch in the next second
 // (BotDangerForecast) it dodges by jumping or turning round, and it does not turn round into one
-// close by. Pickups it cannot get to are left alone for a while. Its own draws come from its own
+// close by. Walls across a row it runs round the other way (the stage wraps). Pickups it cannot
+// get to, or has chased too long, are left alone for a while. Its own draws come from its own
 // generator, so the game's random sequence is the same with or without the bot.
 class BotBrain {
  public:
@@ -62,6 +63,9 @@ class BotBrain {
   void forgetIgnoredPickups(float deltaTime);
   void watchPickupHover(const BotWorldView& view, const std::vector<float>& rows, int heroRow,
                         float deltaTime);
+  // A pickup chased too long without taking it is given up.
+  void watchChase(const BotWorldView& view, const std::vector<float>& rows, int heroRow,
+                  float deltaTime);
   void planOnGround(const BotWorldView& view, const std::vector<float>& rows, int heroRow,
                     BotControls& controls);
   // Follows the stage's ways towards a target on another row: true when the plan is made.
@@ -89,6 +93,9 @@ class BotBrain {
   float _turnHold = 0.0f;
   int _turnedDirection = 1;
   float _hoverTime = 0.0f;
+  // The pickup chased, and for how long.
+  std::optional<engine::Vec2> _chased;
+  float _chaseTime = 0.0f;
   // Where each ignored pickup is, and the seconds it stays ignored.
   std::vector<std::pair<engine::Vec2, float>> _ignoredPickups;
   // Room kept between frames for the rows and the wander candidates.

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "bot/bot_tuning.h"
+
 namespace {
 
 // Tops closer than this are one row.
@@ -11,6 +13,9 @@ constexpr float CLIMB_ROWS = 2.0f;
 // A fall off a floor's end is judged this far past the end.
 constexpr float STEP_PAST = 0.3f;
 
+// A wall this close to a floor's end stands at that end.
+constexpr float WALL_AT_END = 0.05f;
+
 bool overlaps(const BotWorldView::Floor& a, const BotWorldView::Floor& b) {
   return a.left < b.right && b.left < a.right;
 }
@@ -19,6 +24,7 @@ bool overlaps(const BotWorldView::Floor& a, const BotWorldView::Floor& b) {
 
 void BotRouteGraph::Build(const BotWorldView& view) {
   _floors = view.floors;
+  _walls = view.walls;
   _left = view.levelLeft;
   _right = view.levelRight;
   _searchedFrom.reset();
@@ -54,10 +60,16 @@ void BotRouteGraph::Build(const BotWorldView& view) {
 }
 
 std::optional<std::size_t> BotRouteGraph::FloorAt(engine::Vec2 at, float reach) const {
+  if (auto found = floorAt(at, reach, 0.0f)) return found;
+  return floorAt(at, reach, bot_tuning::HERO_HALF_WIDTH);
+}
+
+std::optional<std::size_t> BotRouteGraph::floorAt(engine::Vec2 at, float reach,
+                                                  float overhang) const {
   std::optional<std::size_t> found;
   for (std::size_t i = 0; i < _floors.size(); ++i) {
     const BotWorldView::Floor& floor = _floors[i];
-    if (at.x < floor.left || at.x > floor.right) continue;
+    if (at.x < floor.left - overhang || at.x > floor.right + overhang) continue;
     if (floor.top > at.y + SAME_ROW || floor.top < at.y - reach) continue;
     if (!found || floor.top > _floors[*found].top) found = i;
   }
@@ -76,7 +88,20 @@ std::optional<std::size_t> BotRouteGraph::landing(float x, float below) const {
   return found;
 }
 
+bool BotRouteGraph::walledEnd(std::size_t floor, int direction) const {
+  const BotWorldView::Floor& f = _floors[floor];
+  const float end = direction > 0 ? f.right : f.left;
+  for (const BotWorldView::Wall& wall : _walls) {
+    const float face = direction > 0 ? wall.left : wall.right;
+    if (std::abs(face - end) < WALL_AT_END && wall.bottom < f.top + SAME_ROW && wall.top > f.top) {
+      return true;
+    }
+  }
+  return false;
+}
+
 std::optional<std::size_t> BotRouteGraph::stepOff(std::size_t from, int direction) const {
+  if (walledEnd(from, direction)) return std::nullopt;
   const BotWorldView::Floor& floor = _floors[from];
   float x = direction > 0 ? floor.right + STEP_PAST : floor.left - STEP_PAST;
   if (x > _right || x < _left) {

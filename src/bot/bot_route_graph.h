@@ -10,7 +10,8 @@
 // the second, where the two overlap (the platforms are one-way, the hero rises through them);
 // down, walking off a floor's end and falling onto the highest floor below the spot just past
 // it; round, walking off the stage's edge onto the floor of the same row at the other edge (or
-// falling there). Jumps across gaps reach more, so a floor reached here is surely reachable.
+// falling there). A wall standing at a floor's end closes that end: nobody walks off through it.
+// Jumps across gaps reach more, so a floor reached here is surely reachable.
 class BotRouteGraph {
  public:
   // How a step leaves a floor: jumping up, or walking off its left or right end.
@@ -27,8 +28,8 @@ class BotRouteGraph {
   // Rebuilds the ways from the view's floors.
   void Build(const BotWorldView& view);
   // The floor whose top the feet at `at` are on or hover just above (within `reach`), the
-  // highest below them; none outside every floor. A piece lying on a longer floor of its row
-  // counts as that floor.
+  // highest below them; past every floor's ends, one the hero's body still overhangs from its
+  // end; none outside them all. A piece lying on a longer floor of its row counts as that floor.
   std::optional<std::size_t> FloorAt(engine::Vec2 at, float reach) const;
   // Whether `to` can be reached from `from`.
   bool Reaches(std::size_t from, std::size_t to) const;
@@ -39,11 +40,14 @@ class BotRouteGraph {
  private:
   // The floor a fall at x from height `below` lands on: the highest whose top is under it.
   std::optional<std::size_t> landing(float x, float below) const;
+  std::optional<std::size_t> floorAt(engine::Vec2 at, float reach, float overhang) const;
+  bool walledEnd(std::size_t floor, int direction) const;
   std::optional<std::size_t> stepOff(std::size_t from, int direction) const;
   // Breadth-first from `from`: each floor's first step on a shortest way there.
   void search(std::size_t from) const;
 
   std::vector<BotWorldView::Floor> _floors;
+  std::vector<BotWorldView::Wall> _walls;
   // The floor each one counts as: itself, or the longer floor of its row that it lies on.
   std::vector<std::size_t> _alias;
   float _left = 0.0f;

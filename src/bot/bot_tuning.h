@@ -8,6 +8,11 @@ namespace bot_tuning {
 inline constexpr float ROW_MERGE = 0.15f;
 // How far the hero may stand above or below a floor's top and still be on it.
 inline constexpr float STAND_TOLERANCE = 0.2f;
+// Half the hero's body width: it still stands on a floor whose end it overhangs by this much.
+inline constexpr float HERO_HALF_WIDTH = 0.25f;
+// A wall reaching into the hero's height above its feet, past what the feet step over
+// (STAND_TOLERANCE), stops it.
+inline constexpr float HERO_HEIGHT = 0.9f;
 // From the ground jump to the landing on the row above: about 0.35 s up and 0.15 s down with
 // the hero's tuned jump and gravity.
 inline constexpr float CLIMB_FLIGHT_SECONDS = 0.5f;
@@ -51,6 +56,9 @@ inline constexpr float SAME_PICKUP = 0.3f;
 inline constexpr float GAP_JUMP = 1.6f;
 // A wander target not reached by then is given up.
 inline constexpr float TARGET_SECONDS = 8.0f;
+// A pickup chased this long without taking it is left alone for IGNORE_SECONDS: the way the bot
+// sees to it does not get there.
+inline constexpr float CHASE_SECONDS = 12.0f;
 // Pressing a direction while slower than this fraction of the run speed counts as stuck.
 inline constexpr float STUCK_SPEED = 0.2f;
 inline constexpr float STUCK_JUMP_SECONDS = 0.4f;

@@ -16,9 +16,13 @@
 
 namespace {
 
-// A solid box at least this many times wider than tall is something to stand on; walls and
-// posts are not.
+// A solid box at least this many times wider than tall is something to stand on; others are
+// walls.
 constexpr float FLOOR_ASPECT = 2.0f;
+// A wall cuts a floor whose top it rises from (or reaches below) by more than this: the hero's
+// feet do not step over it.
+constexpr float WALL_FOOT = 0.05f;
+constexpr float WALL_STEP = 0.2f;
 // Feet this close to a floor's top, at a vertical speed below REST_SPEED, rest on it.
 constexpr float REST_GAP = 0.05f;
 constexpr float REST_SPEED = 0.05f;
@@ -85,17 +89,38 @@ void readHero(BotWorldView& view) {
   }
 }
 
-void readFloor(BotWorldView& view, const engine::BoxCollider2D& box) {
+// A solid piece of the stage: a floor, or a wall. A closed wall that opens is switched off, and
+// so is not read any more.
+void readSolid(BotWorldView& view, const engine::BoxCollider2D& box) {
   if (!box.IsActiveAndEnabled() || box.IsTrigger() || box.AttachedRigidbody() != nullptr) return;
   const engine::Node& node = box.GetNode();
   const engine::Vec3 scale = node.LocalScale();
   const float width = box.Size().x * std::abs(scale.x);
   const float height = box.Size().y * std::abs(scale.y);
-  if (width < FLOOR_ASPECT * height) return;
   const engine::Vec3 centre = node.Position();
   const float x = centre.x + box.Offset().x * scale.x;
   const float y = centre.y + box.Offset().y * scale.y;
-  view.floors.push_back({y + height * 0.5f, x - width * 0.5f, x + width * 0.5f});
+  if (width < FLOOR_ASPECT * height) {
+    view.walls.push_back(
+        {x - width * 0.5f, x + width * 0.5f, y - height * 0.5f, y + height * 0.5f});
+  } else {
+    view.floors.push_back({y + height * 0.5f, x - width * 0.5f, x + width * 0.5f});
+  }
+}
+
+// Splits every floor a wall stands across into the parts on either side of it.
+void cutAtWalls(BotWorldView& view) {
+  for (const BotWorldView::Wall& wall : view.walls) {
+    // Indices, not references: the list grows.
+    for (std::size_t i = 0, count = view.floors.size(); i < count; ++i) {
+      const BotWorldView::Floor floor = view.floors[i];
+      const bool across = wall.left < floor.right && wall.right > floor.left &&
+                          wall.bottom <= floor.top + WALL_FOOT && wall.top > floor.top + WALL_STEP;
+      if (!across) continue;
+      view.floors[i].right = wall.left;
+      view.floors.push_back({floor.top, wall.right, floor.right});
+    }
+  }
 }
 
 // The components of one root the view reads, in scene order; kept between frames for its room.
@@ -132,9 +157,12 @@ void BotWorldView::Read(engine::Engine& engine, BotWorldView& view) {
   view.floors = std::move(floors);
   view.pickups = std::move(pickups);
   std::vector<engine::Vec2> alerts = std::move(view.alerts);
+  std::vector<Wall> walls = std::move(view.walls);
   view.dangers = std::move(dangers);
   view.alerts = std::move(alerts);
+  view.walls = std::move(walls);
   view.floors.clear();
+  view.walls.clear();
   view.pickups.clear();
   view.dangers.clear();
   view.alerts.clear();
@@ -150,7 +178,7 @@ void BotWorldView::Read(engine::Engine& engine, BotWorldView& view) {
     }
     scan.Clear();
     root->GetEachInChildren(scan.boxes, scan.platforms, scan.actors);
-    for (const auto* box : scan.boxes) readFloor(view, *box);
+    for (const auto* box : scan.boxes) readSolid(view, *box);
     // The level's pieces mark its edges; scenery such as the ground reaches past them.
     for (const Platform* platform : scan.platforms) {
       const auto* box = platform->GetComponent<engine::BoxCollider2D>();
@@ -184,5 +212,6 @@ void BotWorldView::Read(engine::Engine& engine, BotWorldView& view) {
     floor.left = std::max(floor.left, view.levelLeft);
     floor.right = std::min(floor.right, view.levelRight);
   }
+  cutAtWalls(view);
   std::erase_if(view.floors, [](const Floor& floor) { return floor.right <= floor.left; });
 }

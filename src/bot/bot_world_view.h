@@ -10,7 +10,8 @@ class Engine;
 }
 
 // What the bot sees of a running stage in one frame, read from the scene the way a player reads
-// the screen: the hero, the walkable platform tops, the pickups and what can hurt the hero.
+// the screen: the hero, the walkable platform tops, the walls across them, the pickups and what
+// can hurt the hero.
 // Positions are world units; an actor's position is its node's (the hero's and shadows' feet).
 struct BotWorldView {
   // The top surface of a solid piece a hero can stand on, from left to right.
@@ -18,6 +19,14 @@ struct BotWorldView {
     float top = 0.0f;
     float left = 0.0f;
     float right = 0.0f;
+  };
+  // A solid piece standing up across a row, such as a hidden way's closed wall: the hero cannot
+  // run through it, and the floors it stands on end at its sides.
+  struct Wall {
+    float left = 0.0f;
+    float right = 0.0f;
+    float bottom = 0.0f;
+    float top = 0.0f;
   };
   struct Sighting {
     ActorType type = ActorType::UNKNOWN;
@@ -44,7 +53,9 @@ struct BotWorldView {
   // The stage's left and right edges, where a hero going past one comes in at the other.
   float levelLeft = -5.0f;
   float levelRight = 5.0f;
+  // Cut at the walls: no floor runs through one.
   std::vector<Floor> floors;
+  std::vector<Wall> walls;
   // Pickups still to take.
   std::vector<Sighting> pickups;
   // Shadows and mobs that are not dying.

@@ -29,8 +29,9 @@
 
 namespace {
 
-// The boss is slower than the hero's top speed (2), so a running hero gets away from it.
-constexpr float BOSS_SPEED = 0.8f;
+// The boss is well under the hero's top speed (2), so a running hero gets away from it, and slow
+// enough that a hero busy dodging its skills is not caught at once.
+constexpr float BOSS_SPEED = 0.7f;
 // A little smaller than its drawing, so a touch looks like one.
 constexpr engine::Vec2 BOSS_SIZE{0.9f, 0.8f};
 // Skills leave from just under the boss's body.
@@ -57,13 +58,14 @@ constexpr engine::Vec2 OBSTACLE_SIZE{0.6f, 0.6f};
 constexpr engine::Vec2 OBSTACLE_CORE_SIZE{0.5f, 0.5f};
 constexpr float OBSTACLE_LIFETIME = 6.0f;
 // A cursed hero runs at 2 x 0.6 = 1.2 units a second: clearly slower, yet still faster than the
-// boss chasing it while it curses (0.8 x 1.2 = 0.96).
+// boss chasing it while it curses (0.7 x 1.2 = 0.84).
 constexpr float CURSE_EFFECT = 0.6f;
 constexpr float CURSE_LIFETIME = 5.0f;
-// A patrolling mob is smaller than the hero and half its top speed, so a hero can time a jump
-// over it or outrun it.
+// A patrolling mob is smaller than the hero and well under half its top speed, so a hero can
+// time a jump over it or outrun it, and a hero climbing from the start row seldom meets it in
+// the first seconds.
 constexpr engine::Vec2 PATROL_SIZE{0.6f, 0.6f};
-constexpr float PATROL_SPEED = 1.0f;
+constexpr float PATROL_SPEED = 0.8f;
 
 engine::Animator& addBody(engine::Node& root, const char* sprite, std::string_view controller,
                           int sortingOrder, engine::SpriteRenderer** renderer = nullptr) {
@@ -117,10 +119,11 @@ void buildFlyMob(engine::Node& root) {
   boss._CastPosition = &castPosition;
   boss._MovingSpeed = BOSS_SPEED;
   boss._TimeToLive = BossTemplates::LIFETIME;
-  // Three waves of bats while it drifts a little slower; two fire traps; two laser volleys, with
-  // the boss nearly still so the beams can be read; two rock falls; one curse, chasing faster.
+  // Three waves of bats while it drifts a little slower, all out while it lives; two fire traps;
+  // two laser volleys, with the boss nearly still so the beams can be read; two rock falls; one
+  // curse, chasing faster.
   boss._Skills = {
-      skillConfig("Bats", 0.8f, 3, 4.0f, BossTemplates::SummonBatsSkill()),
+      skillConfig("Bats", 0.8f, 3, 3.0f, BossTemplates::SummonBatsSkill()),
       skillConfig("FireTraps", 1.0f, 2, 6.0f, BossTemplates::FireTrapSkill()),
       skillConfig("Lasers", 0.5f, 2, 5.0f, BossTemplates::LaserSkill()),
       skillConfig("Obstacles", 1.0f, 2, 5.0f, BossTemplates::ObstacleSkill()),

@@ -23,9 +23,10 @@ struct BossTemplates {
   // The boss: flies through everything towards the hero, lives LIFETIME seconds, and picks one
   // of the five skills below (or none) when it first becomes alive.
   static engine::Template FlyMob();
-  // Long enough for every skill's casts (the longest, three casts 4 s apart, end about 9 s after
-  // birth, with their minions) and a chase; short enough that a treasure's danger passes.
-  static constexpr float LIFETIME = 20.0f;
+  // Long enough for every skill's casts (the last, the third of three bat waves 3 s apart, has
+  // its markers out about 7 s after birth and its bats rising to their rows by 10 s) and a short
+  // chase; short enough that a hero who keeps dodging outlives most bosses it meets.
+  static constexpr float LIFETIME = 10.0f;
 
   // Skills, one copy per cast.
   static engine::Template SummonBatsSkill();

@@ -53,8 +53,14 @@ constexpr std::int32_t POWERUP_SCORE = 2;
 constexpr int TOP_ROWS_WITHOUT_PICKUPS = 1;
 // Coins come back quickly: one coin is on the stage at a time, so the hero always has a goal.
 constexpr float COIN_RESPAWN_DELAY = 0.5f;
-// A bonus treasure now and then, at most once a run, instead of a treasure.
-constexpr float BONUS_TREASURE_RATE = 0.3f;
+// A bonus treasure now and then, at most once a run, instead of a treasure: seldom, as it takes
+// the place of a boss.
+constexpr float BONUS_TREASURE_RATE = 0.1f;
+// A treasure comes after a few coins and a breather: three coins and more than 15 seconds since
+// the start, the last treasure, or the last boss's birth or death. So most runs meet a boss
+// before the shadows pile up, and a boss outlived is followed by a quiet spell.
+constexpr std::int32_t TREASURE_AFTER_COINS = 3;
+constexpr float TREASURE_AFTER_SECONDS = 15.0f;
 // Shadow killers enter at the edges of the second and third shown rows and hop across to the
 // other side.
 constexpr float SHADOW_KILLER_X = 4.0f;
@@ -224,6 +230,8 @@ void PickupTemplates::AddSpawners(engine::Engine& engine) {
   timedSpawner._SpawnTypes = {ActorType::PICKUP_TREASURE};
   timedSpawner._SpecialTypes = {ActorType::PICKUP_BONUS_TREASURE};
   timedSpawner._SpecialRate = BONUS_TREASURE_RATE;
+  timedSpawner._SpawnOnPickupCount = TREASURE_AFTER_COINS;
+  timedSpawner._SpawnDelay = TREASURE_AFTER_SECONDS;
 
   engine::Node& killers = engine.CreateNode("ShadowKillerSpawner");
   killers.AddComponent<ShadowKillerSpawner>()._SpawnTypes = {ActorType::PICKUP_SHADOW_KILLER};

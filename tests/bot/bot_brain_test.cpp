@@ -158,6 +158,66 @@ TEST(BotBrainTest, DodgesADangerComingAtItAndRunsOnFromOneBehind) {
   }
 }
 
+// A closed wall stands across the ground at x = -3.5 (the world view cuts the ground there); the
+// hero stands right of it, a coin lies left of the hero the short way round: through the wall.
+TEST(BotBrainTest, RunsRoundTheStageWhereAWallClosesTheShortWay) {
+  struct Case {
+    const char* what;
+    std::vector<BotWorldView::Wall> walls;
+    int move;
+  };
+  const BotWorldView::Wall wall{-3.6f, -3.4f, 0.0f, ROW};
+  const std::vector<Case> cases = {
+      {"open: the short way, left through the doorway", {}, -1},
+      {"closed: the long way, right round the stage's edge", {wall}, 1},
+  };
+  for (const Case& c : cases) {
+    BotBrain brain(1);
+    BotWorldView view = standingAt(-3.0f);
+    view.heroVelocity = {-2.0f, 0.0f};
+    view.walls = c.walls;
+    if (c.walls.empty()) {
+      view.floors = {floor(0.0f, -5.0f, 5.0f)};
+    } else {
+      view.floors = {floor(0.0f, -5.0f, -3.6f), floor(0.0f, -3.4f, 5.0f)};
+    }
+    view.pickups = {{ActorType::PICKUP, {3.5f, 0.4f}}};
+    for (int frame = 0; frame < 30; ++frame) {
+      EXPECT_EQ(brain.Decide(view, FRAME).move, c.move) << c.what << ", frame " << frame;
+    }
+  }
+  // Walls on both sides close the row: the coin is let go, so the bot neither runs at a wall
+  // nor stands.
+  BotBrain brain(1);
+  BotWorldView view = standingAt(0.0f);
+  view.walls = {wall, {3.4f, 3.6f, 0.0f, ROW}};
+  view.floors = {floor(0.0f, -5.0f, -3.6f), floor(0.0f, -3.4f, 3.4f), floor(0.0f, 3.6f, 5.0f)};
+  view.pickups = {{ActorType::PICKUP, {4.5f, 0.4f}}};
+  EXPECT_NE(brain.Decide(view, FRAME).move, 0);
+}
+
+// The coin lies on the hero's row, a full row above it; the fixed view never lets the hero get
+// there (as when its way keeps failing). After a while the bot gives the coin up and climbs to
+// the row above instead.
+TEST(BotBrainTest, GivesUpAPickupItHasChasedTooLong) {
+  BotBrain brain(1);
+  BotWorldView view = standingAt(0.0f);
+  view.floors = {floor(0.0f, -5.0f, 5.0f), floor(ROW, -5.0f, 5.0f)};
+  view.pickups = {{ActorType::PICKUP, {3.0f, 0.4f}}};
+  int frame = 0;
+  int firstJump = -1;
+  for (; frame < 60 * 20 && firstJump < 0; ++frame) {
+    const BotControls controls = brain.Decide(view, FRAME);
+    if (controls.jump) firstJump = frame;
+    if (firstJump < 0) {
+      ASSERT_EQ(controls.move, 1) << "frame " << frame;
+    }
+  }
+  ASSERT_GE(firstJump, 0) << "the bot chased the coin for ever";
+  EXPECT_GT(firstJump, 60 * 8) << "gave up too soon";
+  EXPECT_LT(firstJump, 60 * 16);
+}
+
 TEST(BotBrainTest, AHeroThatDoesNotMoveJumpsThenTurnsRound) {
   BotBrain brain(1);
   BotWorldView view = standingAt(0.0f);

@@ -122,4 +122,36 @@ TEST(BotRouteGraphTest, APieceLyingOnTheGroundIsTheGround) {
   EXPECT_TRUE(graph.Reaches(view.floors.size() - 1, above));
 }
 
+// A wall stands on the first row at x = 0 to 0.2, cutting it; a piece of the ground lies just
+// left of the wall's foot. Walking off the row's end at the wall is no way down, so the piece is
+// out of reach from the row; without the wall a step off the right part's left end lands on it.
+TEST(BotRouteGraphTest, AWallClosesTheFloorEndItStandsAt) {
+  BotWorldView view = Drawn({"..........", "....#....."});
+  view.floors.push_back({ROW, -5.0f, 0.0f});
+  view.floors.push_back({ROW, 0.2f, 5.0f});
+  const std::size_t right = view.floors.size() - 1;
+  BotRouteGraph open;
+  open.Build(view);
+  const std::size_t piece = FloorAt(open, -0.5f, 0);
+  ASSERT_TRUE(open.FirstStep(right, piece).has_value());
+  EXPECT_EQ(open.FirstStep(right, piece)->move, BotRouteGraph::Move::LEFT);
+
+  view.walls = {{0.0f, 0.2f, ROW, 2.0f * ROW}};
+  BotRouteGraph walled;
+  walled.Build(view);
+  EXPECT_FALSE(walled.Reaches(right, piece));
+  EXPECT_TRUE(walled.Reaches(right, right - 1)) << "round the stage's edge";
+  EXPECT_EQ(walled.FirstStep(right, right - 1)->move, BotRouteGraph::Move::RIGHT);
+}
+
+// The hero's feet past a floor's end while its body still overhangs it stand on that floor.
+TEST(BotRouteGraphTest, FeetJustPastAnEndStandOnTheFloor) {
+  BotRouteGraph graph;
+  graph.Build(Drawn({"...####...", "##########"}));
+  const std::size_t piece = FloorAt(graph, 0.0f, 1);
+  EXPECT_EQ(graph.FloorAt({2.2f, ROW}, 0.1f), piece);
+  EXPECT_EQ(graph.FloorAt({-2.2f, ROW}, 0.1f), piece);
+  EXPECT_FALSE(graph.FloorAt({2.4f, ROW}, 0.1f).has_value());
+}
+
 }  // namespace

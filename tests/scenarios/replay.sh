@@ -32,8 +32,8 @@ record_and_replay() {
   replayed_line="$replayed"
 }
 
-# The first run ends dead (seed 5 on stage 5): a run left from the pause panel is not kept.
-record_and_replay first --level 5 --seed 5 --run-seconds 30
+# The first run ends dead (seed 3 on stage 5): a run left from the pause panel is not kept.
+record_and_replay first --level 5 --seed 3 --run-seconds 30
 record_and_replay later --level 3 --seed 11 --runs 3 --run-seconds 12
 record_and_replay outlived --level 4 --seed 11 --run-seconds 6
 grep -q '"end":"time"' <<<"$replayed_line" || {

@@ -119,12 +119,15 @@ TEST_F(BossTest, FliesTowardsTheHeroAtItsSpeedAndStopsWhileTheHeroIsDead) {
   EXPECT_FLOAT_EQ(boss.MoveRate(), 1.0f) << "no skill, no speed change";
   EXPECT_EQ(boss.GetNode().LocalScale().x, -1.0f) << "the hero is to the left";
 
+  // One second of steps covers the template's speed, all of it towards the hero.
+  const float speed = boss._MovingSpeed;
+  ASSERT_GT(speed, 0.0f);
   const engine::Vec3 before = boss.GetNode().Position();
   const float distanceBefore = engine::Distance(before, hero.GetNode().Position());
   Steps(50);
   const engine::Vec3 after = boss.GetNode().Position();
-  EXPECT_NEAR(engine::Distance(before, after), 0.8f, 0.02f) << "0.8 units a second";
-  EXPECT_NEAR(distanceBefore - engine::Distance(after, hero.GetNode().Position()), 0.8f, 0.05f);
+  EXPECT_NEAR(engine::Distance(before, after), speed, 0.02f);
+  EXPECT_NEAR(distanceBefore - engine::Distance(after, hero.GetNode().Position()), speed, 0.05f);
 
   VekControlCenter::Instance().FireEvent(HeroActorEvents::EVENT_DEAD, static_cast<Actor*>(&hero));
   EXPECT_EQ(StateOf(boss), "ON_HERO_DEAD");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <filesystem>
@@ -14,6 +15,7 @@
 
 #include "actors/hero_actor.h"
 #include "app/game_application.h"
+#include "bot/bot_world_view.h"
 #include "bus/vek_control_center.h"
 #include "content/game_launcher.h"
 #include "content/hero_template.h"
@@ -27,6 +29,7 @@
 #include "engine/device/device.h"
 #include "engine/physics/rigidbody2d.h"
 #include "play/game_counter.h"
+#include "world/level/secret_path.h"
 
 namespace {
 
@@ -142,6 +145,43 @@ TEST_F(AutoplaySessionTest, TheBotLeavesTheStartRowKeepsRunningAndReportsTheRun)
     EXPECT_EQ(report["end"], "dead");
     EXPECT_LT(report["game_seconds"].get<double>(), RUN_SECONDS);
   }
+}
+
+// Stage 0 hides a way in its left corner behind a wall across the ground, 3.6 to 3.4 units left
+// of the middle: the bot's view holds the wall and cuts the ground there until the way opens.
+TEST_F(AutoplaySessionTest, TheBotSeesTheHiddenWaysWallAcrossTheGroundUntilItOpens) {
+  Install(1, 5.0f);
+  for (int frame = 0; frame < 60 * 2 && HeroActor::ActiveHero() == nullptr; ++frame) {
+    engine.RunFrame(1.0 / 60.0);
+  }
+  constexpr float WALL_X = -3.5f;
+  const auto groundAt = [](const BotWorldView& view, float x) {
+    return std::any_of(view.floors.begin(), view.floors.end(), [&](const auto& floor) {
+      return std::abs(floor.top - StageGeometry::GROUND_Y) < 0.05f && floor.left < x &&
+             x < floor.right;
+    });
+  };
+  const BotWorldView closed = BotWorldView::Read(engine);
+  ASSERT_EQ(closed.walls.size(), 1u);
+  const BotWorldView::Wall& wall = closed.walls[0];
+  EXPECT_NEAR((wall.left + wall.right) * 0.5f, WALL_X, 0.01f);
+  EXPECT_NEAR(wall.bottom, StageGeometry::GROUND_Y, 0.01f);
+  EXPECT_GT(wall.top, StageGeometry::GROUND_Y + HeroTemplate::HERO_ROW_HEIGHT * 0.5f);
+  EXPECT_FALSE(groundAt(closed, WALL_X));
+  EXPECT_TRUE(groundAt(closed, WALL_X - 0.3f)) << "the hidden space's ground";
+  EXPECT_TRUE(groundAt(closed, WALL_X + 0.3f));
+
+  std::vector<engine::Node*> roots;
+  engine.RootNodes(roots);
+  SecretPath* path = nullptr;
+  for (engine::Node* root : roots) {
+    if (path == nullptr) path = root->GetComponentInChildren<SecretPath>();
+  }
+  ASSERT_NE(path, nullptr);
+  path->Open(true);
+  const BotWorldView open = BotWorldView::Read(engine);
+  EXPECT_TRUE(open.walls.empty());
+  EXPECT_TRUE(groundAt(open, WALL_X));
 }
 
 TEST_F(AutoplaySessionTest, ADeathEndsTheRunAndTheBotStartsTheNext) {
