@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
@@ -15,7 +17,7 @@ class GameLauncherTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dataFolder = std::filesystem::temp_directory_path() /
-                 ("drellin-launch-" +
+                 ("drellin-launch-" + std::to_string(::getpid()) + "-" +
                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dataFolder);
     engine::Device::SetDataFolderOverride(dataFolder);

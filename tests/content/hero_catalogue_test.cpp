@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -31,7 +33,8 @@ TEST(HeroCatalogueTest, HeroAnimatorTakesTheHerosOwnSpritesWhereTheyExist) {
   base.SetDefaultState("Run");
   base.AddParameter({"InAir", engine::AnimatorParameterType::BOOL});
 
-  const auto folder = std::filesystem::temp_directory_path() / "drellin_hero_atlas";
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("drellin_hero_atlas_" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   std::ofstream(folder / "heroes.json")
       << R"({"texture":"heroes.png","pixelsPerUnit":100,"sprites":[)"
