@@ -28,7 +28,8 @@ class Collider2D : public Component {
   void SetTrigger(bool trigger);
 
   // A one-way collider stops only bodies that come from above: a body whose lowest point is below
-  // its top passes through (jumping up through a platform), one at or above it lands.
+  // its top passes through (jumping up through a platform), one at or above it lands. It only ever
+  // pushes up: a body running onto it from a floor flush with its top slides on over the seam.
   bool IsOneWay() const { return _oneWay; }
   void SetOneWay(bool oneWay) { _oneWay = oneWay; }
 

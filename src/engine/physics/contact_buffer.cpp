@@ -33,6 +33,18 @@ bool ComesFromAbove(const b2Fixture& mover, int32 moverChild, const b2Fixture& p
          ShapeBox(platform, platformChild).upperBound.y - ContactBuffer::ONE_WAY_LANDING_TOLERANCE;
 }
 
+// A one-way collider holds bodies up and pushes them no other way. A body running onto it from a
+// floor flush with its top (a row standing on the ground, two pieces end to end) reaches its
+// corner a hair below the top, and Box2D may then take the side for the nearest way out: the body
+// would stop dead against it. Ignored, the side lets the body on and the top lifts it the hair.
+bool PushesUp(b2Contact& contact, bool oneWayIsA) {
+  b2WorldManifold manifold;
+  contact.GetWorldManifold(&manifold);
+  // The normal points from A towards B.
+  const float up = oneWayIsA ? manifold.normal.y : -manifold.normal.y;
+  return up > 0.0f;
+}
+
 }  // namespace
 
 ContactBuffer::Touch* ContactBuffer::touchOf(const b2Contact* contact) {
@@ -72,10 +84,12 @@ void ContactBuffer::PreSolve(b2Contact* contact, const b2Manifold*) {
   b2Fixture& fixtureB = *contact->GetFixtureB();
   const int32 childA = contact->GetChildIndexA();
   const int32 childB = contact->GetChildIndexB();
-  if (ColliderOf(&fixtureA)->IsOneWay() && !ComesFromAbove(fixtureB, childB, fixtureA, childA)) {
+  if (ColliderOf(&fixtureA)->IsOneWay() &&
+      (!ComesFromAbove(fixtureB, childB, fixtureA, childA) || !PushesUp(*contact, true))) {
     contact->SetEnabled(false);
   }
-  if (ColliderOf(&fixtureB)->IsOneWay() && !ComesFromAbove(fixtureA, childA, fixtureB, childB)) {
+  if (ColliderOf(&fixtureB)->IsOneWay() &&
+      (!ComesFromAbove(fixtureA, childA, fixtureB, childB) || !PushesUp(*contact, false))) {
     contact->SetEnabled(false);
   }
 }
