@@ -145,6 +145,33 @@ TEST_F(HeroTest, RunsByThePadAndStopsOnTheGroundWithoutInput) {
   EXPECT_EQ(hero->GetNode().LocalScale().x, -1.0f) << "keeps facing left";
 }
 
+// The row shown lowest stands on the ground line: its one-way pieces are flush with the solid
+// ground. Running from the ground onto a piece, the hero never catches on its corner, whatever
+// the step its edge reaches the corner at.
+TEST_F(HeroWorld, RunsFromTheGroundOntoARowPieceWithoutCatching) {
+  engine::Node& ground = engine.CreateNode("Ground");
+  ground.SetTag("Platform");
+  ground.SetPosition({0.0f, -0.25f, 0.0f});
+  ground.AddComponent<engine::BoxCollider2D>().SetSize({20.0f, 0.5f});
+  AddPlatform(0.0f, 5.0f, 0.0f, 0.4f);
+  AddPad();
+  HeroActor& hero = AddHero({-2.0f, 0.0f});
+  WaitAlive(hero);
+  input().PressKey(Key::D);
+  // Starts spread over one step's run (2 units/s for 0.02 s).
+  for (int phase = 0; phase < 8; ++phase) {
+    hero.GetNode().SetPosition({-1.0f - 0.005f * static_cast<float>(phase), 0.0f, 0.0f});
+    Steps();
+    for (int step = 0; step < 40; ++step) {
+      const float x = hero.GetNode().Position().x;
+      Steps();
+      ASSERT_NEAR(hero.GetNode().Position().x - x, 0.04f, 1e-3f)
+          << "caught at x = " << x << ", phase " << phase;
+      ASSERT_TRUE(hero.OnGround()) << "x = " << x << ", phase " << phase;
+    }
+  }
+}
+
 TEST_F(HeroTest, AGroundJumpThenOneAirJumpThenNoMore) {
   TapJump();
   EXPECT_EQ(hero->JumpCounter(), 1);
