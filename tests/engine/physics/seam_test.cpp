@@ -19,7 +19,7 @@ void PrintTo(const Seam& seam, std::ostream* out) {
   *out << seam.name;
 }
 
-// Every floor's top is at y = 0; the one-way piece the runner runs onto starts at x = 0.
+// Every floor's top is at y = 0, and the seam at x = 0: the runner runs onto a one-way piece there.
 constexpr float TOP = 0.0f;
 constexpr float PIECE_THICKNESS = 0.4f;
 // The hero's body: 0.5 x 0.9, its mass and gravity scale, no friction.
