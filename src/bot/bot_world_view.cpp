@@ -150,17 +150,18 @@ BotWorldView BotWorldView::Read(engine::Engine& engine) {
 }
 
 void BotWorldView::Read(engine::Engine& engine, BotWorldView& view) {
+  // The lists keep their room across the reset; the rest starts afresh.
   std::vector<Floor> floors = std::move(view.floors);
+  std::vector<Wall> walls = std::move(view.walls);
   std::vector<Sighting> pickups = std::move(view.pickups);
   std::vector<Sighting> dangers = std::move(view.dangers);
+  std::vector<engine::Vec2> alerts = std::move(view.alerts);
   view = BotWorldView{};
   view.floors = std::move(floors);
+  view.walls = std::move(walls);
   view.pickups = std::move(pickups);
-  std::vector<engine::Vec2> alerts = std::move(view.alerts);
-  std::vector<Wall> walls = std::move(view.walls);
   view.dangers = std::move(dangers);
   view.alerts = std::move(alerts);
-  view.walls = std::move(walls);
   view.floors.clear();
   view.walls.clear();
   view.pickups.clear();

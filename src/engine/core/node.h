@@ -104,10 +104,11 @@ class Node : public Object {
     return found;
   }
   // Several types in one walk of the active subtree: each buffer gets its type's components in
-  // the order GetComponentsInChildren would give them.
+  // the order GetComponentsInChildren would give them, less those under nodes that stay out of
+  // such walks.
   template <typename... T>
   void GetEachInChildren(std::vector<T*>&... found) const {
-    if (!ActiveInHierarchy()) return;
+    if (!ActiveInHierarchy() || _outOfSceneWalks) return;
     collectEach(found...);
   }
   // The first enabled component of the type in this active subtree, depth first; null when the
@@ -123,6 +124,12 @@ class Node : public Object {
     if (!includeInactive && !ActiveInHierarchy()) return;
     CollectInChildren(found, includeInactive);
   }
+
+  // A subtree made only to be drawn, such as a pool of effect sprites, stays out of the walks
+  // that read the scene for several types at once (GetEachInChildren): it holds nothing they
+  // look for, and visiting its many nodes every frame costs time.
+  bool OutOfSceneWalks() const { return _outOfSceneWalks; }
+  void SetOutOfSceneWalks(bool out) { _outOfSceneWalks = out; }
 
   std::size_t ComponentCount() const { return _components.size(); }
   Component& ComponentAt(std::size_t index) const { return *_components.at(index); }
@@ -181,7 +188,9 @@ class Node : public Object {
   void collectEach(std::vector<T*>&... found) const {
     (GetComponents(found), ...);
     for (const auto& child : _children) {
-      if (child->IsDestroyed() || !child->_activeSelf || child->_building) continue;
+      if (child->IsDestroyed() || !child->_activeSelf || child->_building ||
+          child->_outOfSceneWalks)
+        continue;
       child->collectEach(found...);
     }
   }
@@ -210,6 +219,7 @@ class Node : public Object {
   bool _building = false;
   bool _persistent = false;
   bool _dying = false;
+  bool _outOfSceneWalks = false;
   Node* _parent = nullptr;
   std::vector<std::unique_ptr<Node>> _children;
   std::vector<std::unique_ptr<Component>> _components;

@@ -6,6 +6,8 @@
 namespace engine {
 
 void Canvas::OnEnable() {
+  // What a canvas holds is drawn over the world, never part of it.
+  GetNode().SetOutOfSceneWalks(true);
   UISystem::Of(GetNode().GetEngine()).AddCanvas(*this);
 }
 

@@ -55,6 +55,7 @@ void EdgeMarkers::Awake() {
     _down[kind] = engine::SpriteName::Of(stem + "_down");
   }
   engine::Node& holder = GetNode().CreateChild("Arrows");
+  holder.SetOutOfSceneWalks(true);
   for (std::size_t i = 0; i < MARKER_COUNT; ++i) {
     auto& renderer =
         holder.CreateChild("Marker" + std::to_string(i)).AddComponent<engine::SpriteRenderer>();

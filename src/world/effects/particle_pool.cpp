@@ -21,6 +21,7 @@ void ParticlePool::Awake() {
   _made = true;
   _random.Seed(PARTICLE_SEED);
   engine::Node& holder = GetNode().CreateChild("Particles");
+  holder.SetOutOfSceneWalks(true);
   for (std::size_t i = 0; i < CAPACITY; ++i) {
     engine::Node& child = holder.CreateChild("Particle" + std::to_string(i));
     auto& renderer = child.AddComponent<engine::SpriteRenderer>();

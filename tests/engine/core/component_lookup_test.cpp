@@ -69,6 +69,30 @@ TEST_F(ComponentLookupTest, ChildLookUpsSkipSwitchedOffBranchesUnlessAsked) {
   EXPECT_EQ(node.GetComponentInChildren<Body>(true), &a);
 }
 
+// A subtree kept out of scene walks (a pool of effect sprites, a canvas) is passed by the walk
+// for several types, and only by it: drawing and everything else still find what it holds.
+TEST_F(ComponentLookupTest, OutOfWalkSubtreesArePassedOnlyByTheWalkForSeveralTypes) {
+  engine::Node& world = node.CreateChild("world");
+  engine::Node& pool = node.CreateChild("pool");
+  engine::Node& later = node.CreateChild("later");
+  Camera& camera = world.AddComponent<Camera>(1);
+  Body& pooled = pool.CreateChild("sprite").AddComponent<Body>();
+  Body& after = later.AddComponent<Body>();
+  pool.SetOutOfSceneWalks(true);
+
+  std::vector<Body*> bodies;
+  std::vector<Camera*> cameras;
+  node.GetEachInChildren(bodies, cameras);
+  EXPECT_EQ(bodies, (std::vector<Body*>{&camera, &after})) << "the rest keeps its order";
+  EXPECT_EQ(cameras, (std::vector<Camera*>{&camera}));
+  EXPECT_EQ(node.GetComponentsInChildren<Body>(), (std::vector<Body*>{&camera, &pooled, &after}));
+  EXPECT_EQ(pool.GetComponentInChildren<Body>(), &pooled);
+
+  bodies.clear();
+  pool.GetEachInChildren(bodies);
+  EXPECT_TRUE(bodies.empty()) << "walked from itself, it is still out";
+}
+
 }  // namespace
 
 namespace {
