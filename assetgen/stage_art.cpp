@@ -6,15 +6,14 @@
 #include <utility>
 
 #include "shapes.h"
+#include "toon_parts.h"
 
 namespace assetgen {
 namespace {
 
 constexpr float TAU = 6.2831853f;
-constexpr Rgba INK{0.08f, 0.07f, 0.12f, 1.0f};
 constexpr int LAYER_WIDTH = 1200;
 constexpr int WINTER_TILE_HEIGHT = 52;
-constexpr Rgba WHITE{1.0f, 1.0f, 1.0f, 1.0f};
 
 // A fixed pseudo-random value in [0, 1) for `index`: the same scenery on every build.
 float Jitter(std::uint32_t index) {

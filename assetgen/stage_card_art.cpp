@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "shapes.h"
+#include "toon_parts.h"
 
 namespace assetgen {
 namespace {
@@ -15,9 +16,6 @@ constexpr int WIDTH = 240;
 constexpr int HEIGHT = 160;
 constexpr float RADIUS = 16.0f;
 constexpr float GROUND_TOP = 128.0f;
-
-constexpr Rgba INK{0.08f, 0.07f, 0.12f, 1.0f};
-constexpr Rgba WHITE{1.0f, 1.0f, 1.0f, 1.0f};
 
 struct CardLook {
   Rgba skyTop;
