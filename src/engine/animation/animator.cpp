@@ -30,6 +30,10 @@ void Animator::SetController(std::shared_ptr<const RuntimeAnimatorController> co
   _normalizedTime = 0.0;
   _controller = std::move(controller);
   if (!_controller) return;
+  // A controller never changes once shared, so what its clips key is asked once, not each frame.
+  _animatesScale = _controller->AnimatesScale();
+  _animatesPositionOffset = _controller->AnimatesPositionOffset();
+  _animatesAlpha = _controller->AnimatesAlpha();
 
   const auto& states = _controller->States();
   _behaviours.resize(states.size());
@@ -174,12 +178,13 @@ void Animator::ConsumeTriggers(const AnimatorTransition& transition) {
 const AnimatorTransition* Animator::ChooseTransition() const {
   const AnimatorState* current = CurrentState();
   auto ready = [&](const AnimatorTransition& transition, bool fromAnyState) {
-    const AnimatorState* destination = _controller->FindState(transition.destination);
-    if (destination == nullptr) return false;
-    if (fromAnyState && destination == current && !transition.canTransitionToSelf) return false;
+    // The exit time first: it is the cheapest test and turns most transitions down.
     if (transition.hasExitTime && _normalizedTime + TIME_TOLERANCE < transition.exitTime) {
       return false;
     }
+    const AnimatorState* destination = _controller->FindState(transition.destination);
+    if (destination == nullptr) return false;
+    if (fromAnyState && destination == current && !transition.canTransitionToSelf) return false;
     return ConditionsHold(transition);
   };
   for (const AnimatorTransition& transition : _controller->AnyStateTransitions()) {
@@ -266,18 +271,18 @@ void Animator::ApplyClip() {
   }
   if (std::optional<Vec3> scale = clip ? clip->ScaleAt(time) : std::nullopt) {
     node.SetLocalScale(*scale);
-  } else if (_controller->AnimatesScale()) {
+  } else if (_animatesScale) {
     node.SetLocalScale(_defaultScale);
   }
   std::optional<Vec3> offset = clip ? clip->PositionOffsetAt(time) : std::nullopt;
-  if (!offset && _controller->AnimatesPositionOffset()) offset = Vec3{};
+  if (!offset && _animatesPositionOffset) offset = Vec3{};
   if (offset) {
     // The node's own position may have moved since the last frame; the offset rides on it.
     node.SetLocalPosition(node.LocalPosition() - _appliedOffset + *offset);
     _appliedOffset = *offset;
   }
   std::optional<float> alpha = clip ? clip->AlphaAt(time) : std::nullopt;
-  if (!alpha && _controller->AnimatesAlpha()) alpha = _defaultAlpha;
+  if (!alpha && _animatesAlpha) alpha = _defaultAlpha;
   if (alpha) {
     _alphaTargets.clear();
     node.GetComponents(_alphaTargets);

@@ -92,6 +92,10 @@ class Animator : public Component {
   // Behaviours of a controller swapped out while one of them ran; freed in the next update.
   std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> _retiredBehaviours;
   unsigned _controllerGeneration = 0;
+  // Whether any state of the controller keys scale, position offset or alpha.
+  bool _animatesScale = false;
+  bool _animatesPositionOffset = false;
+  bool _animatesAlpha = false;
   std::map<std::string, ParameterValue, std::less<>> _parameters;
   std::optional<std::size_t> _currentState;
   double _normalizedTime = 0.0;

@@ -7,6 +7,21 @@ namespace engine {
 
 Component::~Component() = default;
 
+void Component::FixedUpdate() {
+  _keepsNoFixedUpdate = true;
+  _node->GetEngine()._phaseListsStale = true;
+}
+
+void Component::Update() {
+  _keepsNoUpdate = true;
+  _node->GetEngine()._phaseListsStale = true;
+}
+
+void Component::LateUpdate() {
+  _keepsNoLateUpdate = true;
+  _node->GetEngine()._phaseListsStale = true;
+}
+
 const std::string& Component::Name() const {
   return _node->Name();
 }

@@ -46,9 +46,12 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // A component that keeps one of these do-nothing phases is marked by it the first time it runs
+  // and passed over in that phase from then on: most components (colliders, renderers, bodies)
+  // have none of the three. So an override never calls up to these.
+  virtual void FixedUpdate();
+  virtual void Update();
+  virtual void LateUpdate();
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnCollisionEnter2D(const Collision2D&) {}
@@ -66,6 +69,9 @@ class Component : public Object {
   bool _awoken = false;
   bool _started = false;
   bool _enabledState = false;
+  bool _keepsNoFixedUpdate = false;
+  bool _keepsNoUpdate = false;
+  bool _keepsNoLateUpdate = false;
   bool _routineOwnerListed = false;
   bool _dying = false;
   unsigned _routineGeneration = 0;

@@ -1,5 +1,7 @@
 #include "engine/core/engine.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <limits>
 
@@ -30,10 +32,20 @@ Engine::~Engine() {
   _subsystemOrder.clear();
   // Each subsystem ends while the others can still be looked up (as absent once ended), so one
   // may let go of another in its destructor.
-  for (auto& entry : _subsystems) entry.second.reset();
+  for (auto& entry : _subsystems) {
+    std::replace(_subsystemBySlot.begin(), _subsystemBySlot.end(), entry.second.get(),
+                 static_cast<Subsystem*>(nullptr));
+    entry.second.reset();
+  }
   _subsystems.clear();
+  _subsystemBySlot.clear();
   currentEngine = _previousCurrent;
   ProcessState::EngineEnded();
+}
+
+std::size_t Engine::nextSubsystemSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
 }
 
 Engine& Engine::Current() {
@@ -59,6 +71,7 @@ Node& Engine::CreateNode(std::string name, Node* parent) {
   if (parent != nullptr && !parent->IsDestroyed()) {
     created._parent = parent;
     created._persistent = parent->_persistent;
+    Place(created);
     parent->_children.push_back(std::move(node));
   } else {
     AdoptRoot(std::move(node));
@@ -85,13 +98,27 @@ void Engine::EndBuild() {
   for (const Handle<Node>& node : built) {
     if (node) node->_building = false;
   }
+  if (!built.empty()) NoteLayoutChange();
   for (const Handle<Node>& node : built) {
     if (node && node->ActiveInHierarchy()) ActivateSubtree(*node);
   }
 }
 
+void Engine::NoteLayoutChange() {
+  // One count for the whole process, so a cache keyed by it never mistakes a later engine's
+  // scene for an earlier one's.
+  static std::uint64_t changes = 0;
+  _layoutVersion = ++changes;
+}
+
+void Engine::Place(Node& node) {
+  node._placed = ++_placements;
+  NoteLayoutChange();
+}
+
 void Engine::AdoptRoot(std::unique_ptr<Node> node) {
   node->_parent = nullptr;
+  Place(*node);
   if (node->_persistent) {
     _persistentRoots.push_back(std::move(node));
   } else {
@@ -121,6 +148,7 @@ void Engine::DontDestroyOnLoad(Node& node) {
   std::vector<Node*> subtree;
   CollectSubtree(*detached, subtree);
   for (Node* member : subtree) member->_persistent = true;
+  Place(*detached);
   _persistentRoots.push_back(std::move(detached));
 }
 
@@ -152,7 +180,10 @@ Node* Engine::FindNode(std::string_view name) const {
 }
 
 void Engine::OnComponentAttached(Component& component) {
-  _components.push_back(&component);
+  _fixedUpdaters.push_back(&component);
+  _updaters.push_back(&component);
+  _lateUpdaters.push_back(&component);
+  NoteLayoutChange();
   Node& node = component.GetNode();
   if (!node.ActiveInHierarchy()) return;
   component._awoken = true;
@@ -175,10 +206,21 @@ void Engine::DisableComponent(Component& component) {
   component.OnDisable();
 }
 
+Engine::SubtreeScratch::SubtreeScratch(Engine& engine)
+    : room(engine._subtreeDepth < engine._subtreeRoom.size()
+               ? engine._subtreeRoom[engine._subtreeDepth]
+               : engine._subtreeRoom.emplace_back()),
+      _engine(engine) {
+  ++_engine._subtreeDepth;
+  room.nodes.clear();
+  room.components.clear();
+}
+
 void Engine::ActivateSubtree(Node& root) {
-  std::vector<Node*> nodes;
+  SubtreeScratch scratch(*this);
+  std::vector<Node*>& nodes = scratch.room.nodes;
   CollectSubtree(root, nodes);
-  std::vector<Handle<Component>> components;
+  std::vector<Handle<Component>>& components = scratch.room.components;
   for (Node* node : nodes) {
     for (auto& component : node->_components) components.emplace_back(component.get());
   }
@@ -197,9 +239,10 @@ void Engine::ActivateSubtree(Node& root) {
 }
 
 void Engine::DeactivateSubtree(Node& root) {
-  std::vector<Node*> nodes;
+  SubtreeScratch scratch(*this);
+  std::vector<Node*>& nodes = scratch.room.nodes;
   CollectSubtree(root, nodes);
-  std::vector<Handle<Component>> components;
+  std::vector<Handle<Component>>& components = scratch.room.components;
   for (Node* node : nodes) {
     for (auto& component : node->_components) {
       if (component->_enabledState) components.emplace_back(component.get());
@@ -213,7 +256,8 @@ void Engine::DeactivateSubtree(Node& root) {
 
 void Engine::DestroyImmediate(Node& node) {
   if (node.IsDestroyed() || node._dying) return;
-  std::vector<Node*> nodes;
+  SubtreeScratch scratch(*this);
+  std::vector<Node*>& nodes = scratch.room.nodes;
   CollectSubtree(node, nodes);
   for (Node* member : nodes) member->_dying = true;
   DeactivateSubtree(node);
@@ -231,6 +275,7 @@ void Engine::DestroyImmediate(Node& node) {
   std::unique_ptr<Node> detached =
       node._parent != nullptr ? node._parent->DetachChild(node) : DetachRoot(node);
   if (detached) _graveyard.push_back(std::move(detached));
+  NoteLayoutChange();
 }
 
 void Engine::DestroyImmediate(Component& component) {
@@ -239,6 +284,7 @@ void Engine::DestroyImmediate(Component& component) {
   if (component._enabledState) DisableComponent(component);
   if (component._awoken) component.OnDestroy();
   component.MarkDestroyed();
+  NoteLayoutChange();
   auto& owned = component.GetNode()._components;
   for (auto it = owned.begin(); it != owned.end(); ++it) {
     if (it->get() == &component) {
@@ -336,10 +382,11 @@ void Engine::FlushStarts() {
 void Engine::RunFixedStep() {
   _inFixedStep = true;
   FlushStarts();
-  const std::size_t count = _components.size();
+  const std::size_t count = _fixedUpdaters.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* component = _components[i];
-    if (component->_enabledState && component->_started && !component->IsDestroyed()) {
+    Component* component = _fixedUpdaters[i];
+    if (component->_enabledState && component->_started && !component->_keepsNoFixedUpdate &&
+        !component->IsDestroyed()) {
       component->FixedUpdate();
     }
   }
@@ -369,19 +416,21 @@ void Engine::RunFrame(double realDeltaSeconds) {
   for (int step = 0; step < steps; ++step) RunFixedStep();
 
   FlushStarts();
-  std::size_t count = _components.size();
+  std::size_t count = _updaters.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* component = _components[i];
-    if (component->_enabledState && component->_started && !component->IsDestroyed()) {
+    Component* component = _updaters[i];
+    if (component->_enabledState && component->_started && !component->_keepsNoUpdate &&
+        !component->IsDestroyed()) {
       component->Update();
     }
   }
   TickRoutines(Routine::Phase::AFTER_UPDATE);
   forEachSubsystem([this](Subsystem& subsystem) { subsystem.AfterUpdate(*this); });
-  count = _components.size();
+  count = _lateUpdaters.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* component = _components[i];
-    if (component->_enabledState && component->_started && !component->IsDestroyed()) {
+    Component* component = _lateUpdaters[i];
+    if (component->_enabledState && component->_started && !component->_keepsNoLateUpdate &&
+        !component->IsDestroyed()) {
       component->LateUpdate();
     }
   }
@@ -394,7 +443,20 @@ void Engine::RunFrame(double realDeltaSeconds) {
 }
 
 void Engine::CollectGarbage() {
-  std::erase_if(_components, [](const Component* component) { return component->IsDestroyed(); });
+  // Each phase's list keeps the order components were attached in; it drops the destroyed (all in
+  // the graveyards until now) and those that keep no such phase.
+  if (!_graveyard.empty() || !_componentGraveyard.empty() || _phaseListsStale) {
+    _phaseListsStale = false;
+    std::erase_if(_fixedUpdaters, [](const Component* component) {
+      return component->IsDestroyed() || component->_keepsNoFixedUpdate;
+    });
+    std::erase_if(_updaters, [](const Component* component) {
+      return component->IsDestroyed() || component->_keepsNoUpdate;
+    });
+    std::erase_if(_lateUpdaters, [](const Component* component) {
+      return component->IsDestroyed() || component->_keepsNoLateUpdate;
+    });
+  }
   std::erase_if(_routineOwners, [](Component* owner) {
     if (owner->IsDestroyed()) return true;
     if (owner->HasRoutines()) return false;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -74,6 +76,14 @@ class Engine {
   }
   Node* FindNode(std::string_view name) const;
 
+  // Changes each time the scene's make-up changes: a node made, moved to another parent, renamed,
+  // shown, hidden or destroyed, a component added or destroyed, a collider or body entering or
+  // leaving the physics world or turning trigger. Positions, scales and sizes are not part of it.
+  // What is read off the make-up stays good while this stays the same; no two engines of the
+  // process ever share a value.
+  std::uint64_t LayoutVersion() const { return _layoutVersion; }
+  void NoteLayoutChange();
+
   // Time and the loop.
   const FrameClock& Clock() const { return _clock; }
   const FrameStepSettings& StepSettings() const { return _settings; }
@@ -96,6 +106,9 @@ class Engine {
     auto made = std::make_unique<T>(std::forward<Args>(args)...);
     T& result = *made;
     _subsystems.emplace(std::type_index(typeid(T)), std::move(made));
+    const std::size_t slot = subsystemSlot<T>();
+    if (_subsystemBySlot.size() <= slot) _subsystemBySlot.resize(slot + 1, nullptr);
+    _subsystemBySlot[slot] = &result;
     _subsystemOrder.push_back(&result);
     std::stable_sort(
         _subsystemOrder.begin(), _subsystemOrder.end(),
@@ -104,11 +117,20 @@ class Engine {
   }
   template <typename T>
   T* GetSubsystem() const {
-    auto found = _subsystems.find(std::type_index(typeid(T)));
-    return found == _subsystems.end() ? nullptr : static_cast<T*>(found->second.get());
+    const std::size_t slot = subsystemSlot<T>();
+    return slot < _subsystemBySlot.size() ? static_cast<T*>(_subsystemBySlot[slot]) : nullptr;
   }
 
  private:
+  // Each subsystem type is given a number the first time any engine asks for it, so finding a
+  // subsystem is an index, not a search by type name (components ask many times a frame).
+  static std::size_t nextSubsystemSlot();
+  template <typename T>
+  static std::size_t subsystemSlot() {
+    static const std::size_t slot = nextSubsystemSlot();
+    return slot;
+  }
+
   // Calls every subsystem there was when the phase began, in order; one added meanwhile
   // (subsystems are never removed while the engine runs) waits for the next phase.
   template <typename Call>
@@ -126,11 +148,30 @@ class Engine {
     double atTime;
   };
 
+  // Gives the node its place at the end of its siblings (see Node::WalksBefore).
+  void Place(Node& node);
   void AdoptRoot(std::unique_ptr<Node> node);
   std::unique_ptr<Node> DetachRoot(Node& node);
   void OnComponentAttached(Component& component);
   void ActivateSubtree(Node& root);
   void DeactivateSubtree(Node& root);
+  // Room for the lists of a walk over a subtree, one set per walk under way (an OnDestroy or
+  // OnDisable may start another), kept from walk to walk so steady play allocates nothing.
+  struct SubtreeRoom {
+    std::vector<Node*> nodes;
+    std::vector<Handle<Component>> components;
+  };
+  class SubtreeScratch {
+   public:
+    explicit SubtreeScratch(Engine& engine);
+    ~SubtreeScratch() { --_engine._subtreeDepth; }
+    SubtreeScratch(const SubtreeScratch&) = delete;
+    SubtreeScratch& operator=(const SubtreeScratch&) = delete;
+    SubtreeRoom& room;
+
+   private:
+    Engine& _engine;
+  };
   void EnableComponent(Component& component);
   void DisableComponent(Component& component);
   void BeginBuild();
@@ -150,15 +191,25 @@ class Engine {
   std::vector<std::unique_ptr<Node>> _persistentRoots;
   std::vector<std::unique_ptr<Node>> _graveyard;
   std::vector<std::unique_ptr<Component>> _componentGraveyard;
-  std::vector<Component*> _components;
+  // Every live component in the order attached, one list per update phase (see CollectGarbage).
+  std::vector<Component*> _fixedUpdaters;
+  std::vector<Component*> _updaters;
+  std::vector<Component*> _lateUpdaters;
   std::vector<Handle<Component>> _startQueue;
   std::vector<Component*> _routineOwners;
   std::vector<DelayedDestroy> _delayedDestroys;
   std::vector<Handle<Component>> _componentDestroys;
   std::vector<Handle<Node>> _builtRoots;
   int _buildDepth = 0;
+  std::uint64_t _layoutVersion = 0;
+  std::uint64_t _placements = 0;
 
   std::map<std::type_index, std::unique_ptr<Subsystem>> _subsystems;
+  std::vector<Subsystem*> _subsystemBySlot;
+  std::deque<SubtreeRoom> _subtreeRoom;
+  std::size_t _subtreeDepth = 0;
+  // A component was found to keep no update phase since the lists were last tidied.
+  bool _phaseListsStale = false;
   std::vector<Subsystem*> _subsystemOrder;
   std::vector<Subsystem*> _phaseSubsystems;
 

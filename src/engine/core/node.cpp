@@ -17,8 +17,19 @@ bool Node::ActiveInHierarchy() const {
   return !IsDestroyed();
 }
 
+void Node::SetName(std::string name) {
+  _name = std::move(name);
+  _engine->NoteLayoutChange();
+}
+
+void Node::SetOutOfSceneWalks(bool out) {
+  _outOfSceneWalks = out;
+  _engine->NoteLayoutChange();
+}
+
 void Node::SetActive(bool active) {
   if (_activeSelf == active || IsDestroyed()) return;
+  _engine->NoteLayoutChange();
   if (active) {
     _activeSelf = true;
     if (ActiveInHierarchy()) _engine->ActivateSubtree(*this);
@@ -47,6 +58,35 @@ bool Node::IsChildOf(const Node& ancestor) const {
   return false;
 }
 
+namespace {
+
+int depthOf(const Node& node) {
+  int depth = 0;
+  for (const Node* up = node.Parent(); up != nullptr; up = up->Parent()) ++depth;
+  return depth;
+}
+
+}  // namespace
+
+bool Node::WalksBefore(const Node& other) const {
+  const Node* mine = this;
+  const Node* theirs = &other;
+  const int myDepth = depthOf(*mine);
+  const int theirDepth = depthOf(*theirs);
+  for (int depth = myDepth; depth > theirDepth; --depth) mine = mine->_parent;
+  for (int depth = theirDepth; depth > myDepth; --depth) theirs = theirs->_parent;
+  // An ancestor comes before everything under it.
+  if (mine == theirs) return myDepth < theirDepth;
+  while (mine->_parent != theirs->_parent) {
+    mine = mine->_parent;
+    theirs = theirs->_parent;
+  }
+  // Siblings, or two roots: the lasting roots' list is walked before the scene's.
+  if (mine->_parent == nullptr && mine->_persistent != theirs->_persistent)
+    return mine->_persistent;
+  return mine->_placed < theirs->_placed;
+}
+
 std::unique_ptr<Node> Node::DetachChild(Node& child) {
   auto found =
       std::find_if(_children.begin(), _children.end(),
@@ -69,6 +109,7 @@ void Node::SetParent(Node* parent, bool keepWorldPosition) {
   if (parent != nullptr) {
     self->_parent = parent;
     self->_persistent = parent->_persistent;
+    _engine->Place(*self);
     parent->_children.push_back(std::move(self));
   } else {
     // A node moved to the top level belongs to the active scene, whatever it hung under.
@@ -82,8 +123,23 @@ void Node::SetParent(Node* parent, bool keepWorldPosition) {
 }
 
 Vec3 Node::Position() const {
-  if (_parent == nullptr) return _localPosition;
-  return _parent->Position() + _localPosition.Scaled(_parent->LossyScale());
+  Vec3 position;
+  Vec3 scale;
+  worldPositionAndScale(position, scale);
+  return position;
+}
+
+// One walk up the chain carrying the scale down, rather than asking every ancestor for its own
+// position and scale (a walk of the chain at each level); the same sums in the same order.
+void Node::worldPositionAndScale(Vec3& position, Vec3& scale) const {
+  if (_parent == nullptr) {
+    position = _localPosition;
+    scale = _localScale;
+    return;
+  }
+  _parent->worldPositionAndScale(position, scale);
+  position = position + _localPosition.Scaled(scale);
+  scale = scale.Scaled(_localScale);
 }
 
 void Node::SetPosition(Vec3 position) {

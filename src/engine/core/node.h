@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,7 +25,7 @@ class Node : public Object {
 
   Engine& GetEngine() const { return *_engine; }
   const std::string& Name() const { return _name; }
-  void SetName(std::string name) { _name = std::move(name); }
+  void SetName(std::string name);
   const std::string& Tag() const { return _tag; }
   void SetTag(std::string tag) { _tag = std::move(tag); }
   bool CompareTag(std::string_view tag) const { return _tag == tag; }
@@ -44,6 +45,10 @@ class Node : public Object {
   // node that survives scene changes), keeping its world position.
   void SetParent(Node* parent, bool keepWorldPosition = true);
   bool IsChildOf(const Node& ancestor) const;
+  // Whether a depth-first walk of the whole scene (the nodes that survive scene changes first,
+  // then the active scene's roots, each node before its children, children in order) comes to
+  // this node before the other. False for the same node.
+  bool WalksBefore(const Node& other) const;
 
   Vec3 Position() const;
   void SetPosition(Vec3 position);
@@ -129,7 +134,7 @@ class Node : public Object {
   // that read the scene for several types at once (GetEachInChildren): it holds nothing they
   // look for, and visiting its many nodes every frame costs time.
   bool OutOfSceneWalks() const { return _outOfSceneWalks; }
-  void SetOutOfSceneWalks(bool out) { _outOfSceneWalks = out; }
+  void SetOutOfSceneWalks(bool out);
 
   std::size_t ComponentCount() const { return _components.size(); }
   Component& ComponentAt(std::size_t index) const { return *_components.at(index); }
@@ -137,6 +142,8 @@ class Node : public Object {
   bool SurvivesSceneChanges() const;
 
  private:
+  // The world position and the scale of this node, worked out in one walk to the root.
+  void worldPositionAndScale(Vec3& position, Vec3& scale) const;
   friend class Engine;
 
   struct Match {
@@ -220,6 +227,9 @@ class Node : public Object {
   bool _persistent = false;
   bool _dying = false;
   bool _outOfSceneWalks = false;
+  // When the node last took its place at the end of its parent's children or of its list of
+  // roots: nodes only ever join a list at its end, so siblings stand in this order.
+  std::uint64_t _placed = 0;
   Node* _parent = nullptr;
   std::vector<std::unique_ptr<Node>> _children;
   std::vector<std::unique_ptr<Component>> _components;

@@ -17,6 +17,9 @@ class SpriteName {
 
   const std::string& Text() const;
   bool Empty() const { return _id == 0; }
+  // The id itself: small and dense (ids count up from 0 as names are interned), so it can index
+  // a table.
+  std::uint32_t Id() const { return _id; }
   bool operator==(const SpriteName& other) const = default;
 
  private:

@@ -16,16 +16,19 @@ void Collider2D::OnEnable() {
   _physics = &GetNode().GetEngine().GetOrAddSubsystem<Physics2D>();
   _shapeChanged = true;
   _physics->AddCollider(*this);
+  GetNode().GetEngine().NoteLayoutChange();
 }
 
 void Collider2D::OnDisable() {
   _physics->RemoveCollider(*this);
+  GetNode().GetEngine().NoteLayoutChange();
 }
 
 void Collider2D::SetTrigger(bool trigger) {
   if (trigger == _trigger) return;
   _trigger = trigger;
   MarkShapeChanged();
+  if (_physics != nullptr) GetNode().GetEngine().NoteLayoutChange();
 }
 
 void Collider2D::SetCollisionFilter(std::uint16_t category, std::uint16_t mask) {

@@ -82,6 +82,10 @@ class Collider2D : public Component {
   b2Fixture* _fixture = nullptr;  // owned by its body
   b2Body* _ownBody = nullptr;     // the static body of a collider without a Rigidbody2D
   Rigidbody2D* _attached = nullptr;
+  // The body FindBodyFor last gave, and the engine's layout count it was found at: which body a
+  // collider moves with changes only with the scene's make-up.
+  Rigidbody2D* _bodyFound = nullptr;
+  std::uint64_t _bodyFoundAt = 0;
   // What the fixture was built from, to see when the scene has changed it.
   Vec2 _builtOrigin;
   Vec2 _builtScale;

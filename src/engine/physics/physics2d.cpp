@@ -5,6 +5,7 @@
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_polygon_shape.h>
+#include <box2d/b2_timer.h>
 #include <box2d/b2_world.h>
 
 #include <algorithm>
@@ -179,7 +180,12 @@ void Physics2D::SyncFromScene() {
     Teleport(*body->_body, position);
   }
   for (Collider2D* collider : _colliders) {
-    Rigidbody2D* body = FindBodyFor(*collider);
+    const std::uint64_t layout = collider->GetNode().GetEngine().LayoutVersion();
+    if (collider->_bodyFoundAt != layout) {
+      collider->_bodyFound = FindBodyFor(*collider);
+      collider->_bodyFoundAt = layout;
+    }
+    Rigidbody2D* body = collider->_bodyFound;
     const Node& node = collider->GetNode();
     const Vec2 origin = body != nullptr ? OffsetFromAncestor(node, body->GetNode()) : Vec2{};
     const Vec2 scale = node.LossyScale().XY();
@@ -353,3 +359,13 @@ std::vector<RaycastHit2D> Physics2D::CastRay(Vec2 origin, Vec2 direction, float 
 }
 
 }  // namespace engine
+
+// Box2D times every step, and every island of it, with gettimeofday to fill b2World's profile,
+// which the game never reads; with twenty shadows (an island each) those clock reads were a third
+// of a step. The engine defines Box2D's timer itself as one that reads no clock: the shared
+// library's calls bind to the program's definitions, so its profile reads zero.
+b2Timer::b2Timer() = default;
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const {
+  return 0.0f;
+}

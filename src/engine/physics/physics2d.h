@@ -52,6 +52,8 @@ class Physics2D : public Subsystem {
   // Every collider the ray meets within distance, nearest first.
   std::vector<RaycastHit2D> RayCastAll(Vec2 origin, Vec2 direction, float distance,
                                        bool hitTriggers = true);
+  // Box2D's world itself, for benchmarks that weigh the engine against Box2D alone.
+  b2World& World() { return *_world; }
 
  private:
   // Listener lists of contact deliveries under way, one per depth; a deque keeps each list
@@ -61,7 +63,6 @@ class Physics2D : public Subsystem {
   friend class Collider2D;
   friend class Rigidbody2D;
 
-  b2World& World() { return *_world; }
   void AddBody(Rigidbody2D& body);
   void RemoveBody(Rigidbody2D& body);
   void AddCollider(Collider2D& collider);

@@ -31,11 +31,13 @@ void Rigidbody2D::OnEnable() {
   _physics = &GetNode().GetEngine().GetOrAddSubsystem<Physics2D>();
   CreateBody();
   _physics->AddBody(*this);
+  GetNode().GetEngine().NoteLayoutChange();
 }
 
 void Rigidbody2D::OnDisable() {
   _physics->RemoveBody(*this);
   DestroyBody();
+  GetNode().GetEngine().NoteLayoutChange();
 }
 
 void Rigidbody2D::CreateBody() {

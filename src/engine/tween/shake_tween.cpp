@@ -24,6 +24,7 @@ void ShakeTween::OnStart() {
   Random& random = Random::Shared();
   float angle = random.Range(0.0f, 360.0f);
   _points.clear();
+  _points.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count - 1; ++i) {
     // Each shake heads roughly back across the start, strayed by up to the randomness.
     if (i > 0) angle += 180.0f + random.Range(-randomness, randomness);

@@ -1,3 +1,4 @@
+#include <optional>
 #include <ostream>
 
 #include "physics_fixture.h"
@@ -178,4 +179,50 @@ TEST_F(PhysicsTest, StaticColliderMovedByCodeAndScaledBlocksWhereItIsNow) {
 }
 
 }  // namespace
+}  // namespace physics_test
+
+namespace physics_test {
+
+// A collider moves with the nearest body on its node or above it, and that changes with the
+// scene's make-up: a body added to its node, the body switched off, its node put under a body.
+// Static triggers on the way tell which it is: a static collider meets none of them, one moved by
+// a body does.
+TEST_F(PhysicsTest, AColliderFollowsWhicheverBodyTheSceneNowGivesIt) {
+  const auto zone = [this](const std::string& name, Vec2 at) {
+    Node& node = Box(name, at, {1, 1});
+    node.GetComponent<BoxCollider2D>()->SetTrigger(true);
+    Listen(node);
+  };
+  zone("low", {2, 3});
+  zone("middle", {6, 0});
+  zone("high", {-4, 3});
+  Node& box = Box("box", {2, 0}, {0.5f, 0.5f});
+  Frames(1);
+
+  // A body added to its node lifts it into the low zone.
+  auto& own = box.AddComponent<Rigidbody2D>();
+  own.SetGravityScale(0);
+  own.SetVelocity({0, 6});
+  Frames(25);
+  EXPECT_EQ(journal, std::vector<std::string>{"low trigger+ box"}) << "moved by its new body";
+
+  // That body switched off: static again, the box meets no zone put on it.
+  journal.clear();
+  own.SetEnabled(false);
+  box.SetPosition({6, 0});
+  Frames(2);
+  EXPECT_EQ(journal, std::vector<std::string>{"low trigger- box"}) << "static once its body is off";
+
+  // Put under a body that carries it into the high zone.
+  journal.clear();
+  Node& carrier = Floater("carrier", {-4, -3});
+  carrier.GetComponent<Collider2D>()->SetEnabled(false);
+  carrier.GetComponent<Rigidbody2D>()->SetVelocity({0, 6});
+  box.SetParent(&carrier, false);
+  box.SetLocalPosition({0, 0});
+  Frames(50);
+  EXPECT_EQ(journal, std::vector<std::string>{"high trigger+ box"})
+      << "carried by the body it was put under";
+}
+
 }  // namespace physics_test
