@@ -11,6 +11,27 @@
 #include "engine/physics/collision2d.h"
 #include "engine/physics/rigidbody2d.h"
 
+namespace {
+
+std::vector<Actor*>& everyActor() {
+  static std::vector<Actor*> actors;
+  return actors;
+}
+
+}  // namespace
+
+Actor::Actor() {
+  everyActor().push_back(this);
+}
+
+Actor::~Actor() {
+  std::erase(everyActor(), this);
+}
+
+const std::vector<Actor*>& Actor::All() {
+  return everyActor();
+}
+
 void Actor::Start() {
   InitActor();
   Born();

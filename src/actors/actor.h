@@ -35,6 +35,16 @@ class Actor : public engine::Component, public ActorEvents {
   static constexpr std::string_view ANIMATION_STATE_CAST_KILL = "CastSkill";
   static constexpr std::string_view ANIMATION_STATE_TRANSFORM = "Transform";
 
+  Actor();
+  ~Actor() override;
+  Actor(const Actor&) = delete;
+  Actor& operator=(const Actor&) = delete;
+
+  // Every actor there is, whether live, idle in a pool or not yet woken, in the order they were
+  // made: each joins as it is made and leaves as it is freed, so readers that want the live
+  // ones in the scene's order filter and sort it themselves.
+  static const std::vector<Actor*>& All();
+
   ActorType Type() const { return _actorType; }
   // Set by the template that builds the actor; game code never changes it.
   void SetType(ActorType type) { _actorType = type; }

@@ -108,16 +108,16 @@ void ShadowActor::copyHeroState(const HeroState& state) {
 }
 
 engine::SpriteName ShadowActor::twinOf(engine::SpriteName heroSprite) {
-  for (const auto& [hero, twin] : _twins) {
-    if (hero == heroSprite) return twin;
-  }
-  const SpriteManager* sprites = SpriteManager::Instance();
-  const std::optional<std::string> twin =
-      sprites != nullptr ? sprites->GetSprite(getShadowSpriteName(heroSprite.Text()))
-                         : std::nullopt;
-  const engine::SpriteName found = engine::SpriteName::Of(twin.value_or(std::string()));
   // Without a sprite manager nothing is kept: one may come with the scene.
-  if (sprites != nullptr) _twins.emplace_back(heroSprite, found);
+  SpriteManager* sprites = SpriteManager::Instance();
+  if (sprites == nullptr) return {};
+  if (const std::optional<engine::SpriteName> known = sprites->RememberedTwin(heroSprite)) {
+    return *known;
+  }
+  const std::optional<std::string> twin =
+      sprites->GetSprite(getShadowSpriteName(heroSprite.Text()));
+  const engine::SpriteName found = engine::SpriteName::Of(twin.value_or(std::string()));
+  sprites->RememberTwin(heroSprite, found);
   return found;
 }
 

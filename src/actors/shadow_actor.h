@@ -78,7 +78,7 @@ class ShadowActor : public MobActor, public IShadowActor {
   void changeAplha(float beginAlpah, float stayDuration, float finalAlpha, float duration);
   void copyHeroState(const HeroState& state);
   // The shadow twin of a hero sprite, as the sprite manager names it; empty when it has none.
-  engine::SpriteName twinOf(engine::SpriteName heroSprite);
+  static engine::SpriteName twinOf(engine::SpriteName heroSprite);
 
  private:
   void findRecorder();
@@ -89,8 +89,6 @@ class ShadowActor : public MobActor, public IShadowActor {
 
   engine::Handle<StateRecorder> _recorder;
   engine::Handle<engine::SpriteRenderer> _bodyRenderer;
-  // The twins of the hero sprites this shadow has shown, found once each.
-  std::vector<std::pair<engine::SpriteName, engine::SpriteName>> _twins;
   engine::Handle<engine::Node> _effectObj;
   engine::SequenceRef _alphaTween;
 };

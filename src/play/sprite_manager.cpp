@@ -8,6 +8,8 @@ void SpriteManager::Awake() {
 
 void SpriteManager::Start() {
   _SpriteDict.clear();
+  _twins.clear();
+  _filled = true;
   for (const std::string& sprite : _AllSprites) {
     if (!_SpriteDict.emplace(sprite, sprite).second) {
       engine::Log::Warning("SpriteManager: sprite {0} is listed twice", sprite);
@@ -19,6 +21,16 @@ std::optional<std::string> SpriteManager::GetSprite(std::string_view name) const
   auto found = _SpriteDict.find(name);
   if (found == _SpriteDict.end()) return std::nullopt;
   return found->second;
+}
+
+std::optional<engine::SpriteName> SpriteManager::RememberedTwin(engine::SpriteName sprite) const {
+  return sprite.Id() < _twins.size() ? _twins[sprite.Id()] : std::nullopt;
+}
+
+void SpriteManager::RememberTwin(engine::SpriteName sprite, engine::SpriteName twin) {
+  if (!_filled) return;
+  if (_twins.size() <= sprite.Id()) _twins.resize(sprite.Id() + 1);
+  if (!_twins[sprite.Id()]) _twins[sprite.Id()] = twin;
 }
 
 std::shared_ptr<const engine::RuntimeAnimatorController> SpriteManager::GetHeroAnimator(

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bus/singleton_component.h"
+#include "engine/core/sprite_name.h"
 #include "play/hero_animation.h"
 
 namespace engine {
@@ -29,6 +30,10 @@ class SpriteManager : public SingletonComponent<SpriteManager> {
 
   // The sprite of that name, or none. Filled on the manager's first frame.
   std::optional<std::string> GetSprite(std::string_view name) const;
+  // The shadow twin of a hero's sprite as one was last told, so every new shadow need not look
+  // the name up again; none until then. Remembered only once the names are filled.
+  std::optional<engine::SpriteName> RememberedTwin(engine::SpriteName sprite) const;
+  void RememberTwin(engine::SpriteName sprite, engine::SpriteName twin);
   // The default hero's controller for the default id; otherwise the override listed for the id,
   // the last override for an id not listed, or null when there is none.
   std::shared_ptr<const engine::RuntimeAnimatorController> GetHeroAnimator(
@@ -39,4 +44,7 @@ class SpriteManager : public SingletonComponent<SpriteManager> {
 
  private:
   std::map<std::string, std::string, std::less<>> _SpriteDict;
+  bool _filled = false;
+  // Indexed by the hero sprite's id.
+  std::vector<std::optional<engine::SpriteName>> _twins;
 };

@@ -105,7 +105,7 @@ void EdgeMarkers::track(Actor* actor) {
   }
   const auto same = [actor](const Tracked& t) { return t.actor == actor; };
   if (std::any_of(_tracked.begin(), _tracked.end(), same)) return;
-  _tracked.push_back({actor, *kind});
+  _tracked.push_back({actor, *kind, dynamic_cast<const MobActor*>(actor)});
 }
 
 void EdgeMarkers::forget(const Actor* actor) {
@@ -127,8 +127,7 @@ void EdgeMarkers::LateUpdate() {
 bool EdgeMarkers::isShownThreat(const Tracked& tracked) const {
   if (tracked.kind == Kind::COIN) return true;
   // A shadow still waiting (or any mob frozen or dying) is no threat yet.
-  const auto* mob = dynamic_cast<const MobActor*>(tracked.actor.Get());
-  return mob == nullptr || mob->IsLive();
+  return tracked.mob == nullptr || tracked.mob->IsLive();
 }
 
 bool EdgeMarkers::mergesWithShown(Kind kind, bool above, float x) const {

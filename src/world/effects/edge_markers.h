@@ -15,6 +15,7 @@ class Camera;
 class SpriteRenderer;
 }  // namespace engine
 class Actor;
+class MobActor;
 
 // Arrows at the top and bottom edges of the view for what lies above or below it: coins, and
 // the threats (live shadows, the boss, minions, patrolling mobs), each kind in its own colour,
@@ -71,6 +72,9 @@ class EdgeMarkers : public engine::Component, public IVekEventObserverEx {
   struct Tracked {
     engine::Handle<Actor> actor;
     Kind kind;
+    // The same actor when it is a mob (shadows are), cast once when tracked; read only while
+    // `actor` is still alive.
+    const MobActor* mob = nullptr;
   };
   void track(Actor* actor);
   void forget(const Actor* actor);
