@@ -62,6 +62,8 @@ class AutoplaySession : public engine::Component, public IVekEventObserverEx {
   bool Failed() const { return _failed; }
   // Runs reported as stuck.
   std::int32_t StuckRuns() const { return _stuckRuns; }
+  // A run is on and its hero alive: neither dying nor between runs.
+  bool Playing() const { return _phase == Phase::PLAYING; }
 
   void Update() override;
   void OnEnable() override;

@@ -1,6 +1,7 @@
 #include "bot/bot_brain.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -374,17 +375,25 @@ void BotBrain::planInAir(const BotWorldView& view, BotControls& controls) const 
 void BotBrain::dodge(const BotWorldView& view, BotControls& controls) {
   using Plan = BotDangerForecast::Plan;
   const bool canJump = view.heroJumps < 2;
-  float best = _forecast.TimeToHit(view, Plan{_direction, controls.jump && canJump});
+  const std::array<Plan, 5> plans{Plan{_direction, controls.jump && canJump},
+                                  Plan{_direction, true}, Plan{-_direction, false},
+                                  Plan{-_direction, true}, Plan{_direction, false}};
+  float best = _forecast.TimeToHit(view, plans[0]);
   if (best >= BotDangerForecast::HORIZON) return;
-  // The way that meets a danger latest, or never; on a tie the plan as it was.
-  for (const Plan& plan : {Plan{_direction, true}, Plan{-_direction, false},
-                           Plan{-_direction, true}, Plan{_direction, false}}) {
-    if (plan.jump && !canJump) continue;
-    const float hit = _forecast.TimeToHit(view, plan);
+  // The way that meets a danger latest, or never; on a tie the plan as it was. A plan weighed
+  // already would meet its danger no later a second time.
+  for (auto plan = plans.begin() + 1; plan != plans.end(); ++plan) {
+    if (plan->jump && !canJump) continue;
+    if (std::any_of(plans.begin(), plan, [&](const Plan& weighed) {
+          return weighed.direction == plan->direction && weighed.jump == plan->jump;
+        })) {
+      continue;
+    }
+    const float hit = _forecast.TimeToHit(view, *plan);
     if (hit > best + DODGE_GAIN) {
       best = hit;
-      _direction = plan.direction;
-      controls.jump = plan.jump;
+      _direction = plan->direction;
+      controls.jump = plan->jump;
     }
   }
 }

@@ -32,18 +32,6 @@ constexpr float NEAR_SLACK = 0.5f;
 constexpr float SAME_DANGER = 0.5f;
 // Vertical speeds below this are walking, not flying.
 constexpr float AIRBORNE_SPEED = 0.05f;
-// The hero's path is kept this long: longer than the most shadows ever wait.
-constexpr double HISTORY_SECONDS = 40.0;
-// A shadow is on the hero's path when it is this close to where the hero was; it never runs
-// closer behind than MIN_LAG.
-constexpr float PATH_FIT = 0.12f;
-constexpr float MIN_LAG = 0.3f;
-// The record's cells: wider than PATH_FIT, so a place that fits lies in the cell of the shadow or
-// one next to it. Cells share buckets; the bucket count is a power of two.
-constexpr float CELLS_PER_UNIT = 4.0f;
-static_assert(1.0f / CELLS_PER_UNIT > PATH_FIT);
-constexpr std::size_t BUCKETS = 4096;
-constexpr std::int64_t NO_STEP = -1;
 
 // How many steps the forecast takes over its horizon.
 constexpr int horizonSteps() {
@@ -53,17 +41,17 @@ constexpr int horizonSteps() {
 }
 constexpr int HORIZON_STEPS = horizonSteps();
 
-// The cell a coordinate lies in; far or undefined places all share one.
-std::int64_t cellOf(float v) {
-  const float cell = std::floor(v * CELLS_PER_UNIT);
-  return cell > -1.0e9f && cell < 1.0e9f ? static_cast<std::int64_t>(cell) : 0;
+// The times of the forecast's steps, each one STEP added to the one before.
+constexpr std::array<float, HORIZON_STEPS> stepTimes() {
+  std::array<float, HORIZON_STEPS> times{};
+  float t = 0.0f;
+  for (float& time : times) {
+    time = t;
+    t += STEP;
+  }
+  return times;
 }
-
-std::size_t bucketOf(std::int64_t x, std::int64_t y) {
-  const auto hash =
-      static_cast<std::uint64_t>(x) * 73856093u ^ static_cast<std::uint64_t>(y) * 19349663u;
-  return static_cast<std::size_t>(hash & (BUCKETS - 1));
-}
+constexpr std::array<float, HORIZON_STEPS> STEP_TIMES = stepTimes();
 
 // The highest floor top at or below the feet at x; lowest float when none.
 float floorBelow(const BotWorldView& view, engine::Vec2 feet) {
@@ -89,12 +77,48 @@ float wrappedDistance(float dx, float span) {
   return span > 0.0f ? std::min(dx, std::abs(span - dx)) : dx;
 }
 
-// The hero's body at `hero` against a body at `at` of the given half size and centre offset.
-bool touching(engine::Vec2 hero, engine::Vec2 at, engine::Vec2 half, engine::Vec2 offset,
-              engine::Vec2 margin, float span) {
-  const float dx = wrappedDistance(at.x + offset.x - (hero.x + HERO_OFFSET.x), span);
-  const float dy = std::abs(at.y + offset.y - (hero.y + HERO_OFFSET.y));
-  return dx < half.x + HERO_HALF.x + margin.x && dy < half.y + HERO_HALF.y + margin.y;
+// How near the centres of the hero's body and of a body of the given half size may come, with
+// `margin` to spare, before they touch.
+engine::Vec2 touchReach(engine::Vec2 half, engine::Vec2 margin) {
+  return {half.x + HERO_HALF.x + margin.x, half.y + HERO_HALF.y + margin.y};
+}
+
+// The hero's body centred at `hero` against a body at `at` whose centre is `offset` above it.
+bool touching(engine::Vec2 hero, engine::Vec2 at, engine::Vec2 offset, engine::Vec2 reach,
+              float span) {
+  const float dx = wrappedDistance(at.x + offset.x - hero.x, span);
+  const float dy = std::abs(at.y + offset.y - hero.y);
+  return dx < reach.x && dy < reach.y;
+}
+
+// Room left for rounding when a box round many places stands for each of them.
+constexpr float BOUND_SLACK = 0.01f;
+// Boxes this far out are not trusted to within BOUND_SLACK.
+constexpr float BOUND_LIMIT = 1.0e3f;
+
+// Whether every centre in the box from `low` to `high` keeps at least `reach` (plus slack) from
+// every centre of the hero's body in the box from `heroLow` to `heroHigh`, along one axis or the
+// other, measured as `touching` does (across the stage's edges when `span` is positive).
+bool apart(engine::Vec2 low, engine::Vec2 high, engine::Vec2 heroLow, engine::Vec2 heroHigh,
+           engine::Vec2 reach, float span) {
+  for (const float v :
+       {low.x, low.y, high.x, high.y, heroLow.x, heroLow.y, heroHigh.x, heroHigh.y}) {
+    if (!(std::abs(v) < BOUND_LIMIT)) return false;
+  }
+  const float gapY = std::max(low.y - heroHigh.y, heroLow.y - high.y);
+  if (gapY >= reach.y + BOUND_SLACK) return true;
+  // Along x the distance lies between the nearest and the farthest the boxes come; across an
+  // edge it is how far that falls short of the span, or past it.
+  const float nearest = std::max({0.0f, low.x - heroHigh.x, heroLow.x - high.x});
+  const float farthest = std::max(high.x - heroLow.x, heroHigh.x - low.x);
+  float least = nearest;
+  if (span > 0.0f) {
+    const float across = span >= nearest && span <= farthest
+                             ? 0.0f
+                             : std::min(std::abs(span - nearest), std::abs(span - farthest));
+    least = std::min(least, across);
+  }
+  return least >= reach.x + BOUND_SLACK;
 }
 
 float distanceSquared(engine::Vec2 a, engine::Vec2 b) {
@@ -107,45 +131,84 @@ float distanceSquared(engine::Vec2 a, engine::Vec2 b) {
 
 void BotDangerForecast::Observe(const BotWorldView& view, float deltaTime) {
   if (deltaTime > 0.0f) _now += deltaTime;
-  if (view.heroPresent && view.heroAlive && (_count == 0 || step(_count - 1).time < _now)) {
-    // The oldest step goes once it is past the record's length, making room for this one.
-    if (_count > 2 && step(0).time < _now - HISTORY_SECONDS) {
-      _oldest = (_oldest + 1) % _history.size();
-      --_count;
-      ++_firstNumber;
-    }
-    if (_count == _history.size()) {
-      // Full: grow, the steps laid out oldest first again.
-      std::vector<Step> grown;
-      grown.reserve(std::max<std::size_t>(64, _history.size() * 2));
-      for (std::size_t i = 0; i < _count; ++i) grown.push_back(step(i));
-      grown.resize(grown.capacity());
-      _history = std::move(grown);
-      _oldest = 0;
-    }
-    if (_bucketNewest.empty()) _bucketNewest.assign(BUCKETS, NO_STEP);
-    std::int64_t& newest =
-        _bucketNewest[bucketOf(cellOf(view.heroPosition.x), cellOf(view.heroPosition.y))];
-    _history[(_oldest + _count) % _history.size()] = {_now, view.heroPosition, newest};
-    newest = _firstNumber + static_cast<std::int64_t>(_count);
-    ++_count;
+  if (view.heroPresent && view.heroAlive &&
+      (_record.Count() == 0 || _record[_record.Count() - 1].time < _now)) {
+    _record.Add(_now, view.heroPosition);
   }
   std::swap(_tracks, _previous);
   _tracks.clear();
+  // Last frame's tracks by x (then by their order), so each danger measures only those within
+  // reach along x.
+  // The order kept from the frame before is nearly right (dangers keep their places in the list
+  // and move little), so it is sorted again by insertion.
+  if (_previousByX.size() != _previous.size()) {
+    _previousByX.resize(_previous.size());
+    for (std::size_t i = 0; i < _previous.size(); ++i) _previousByX[i] = i;
+  }
+  const auto before = [this](std::size_t a, std::size_t b) {
+    const float xa = _previous[a].position.x;
+    const float xb = _previous[b].position.x;
+    return xa < xb || (xa == xb && a < b);
+  };
+  for (std::size_t i = 1; i < _previousByX.size(); ++i) {
+    const std::size_t moving = _previousByX[i];
+    std::size_t at = i;
+    for (; at > 0 && before(moving, _previousByX[at - 1]); --at)
+      _previousByX[at] = _previousByX[at - 1];
+    _previousByX[at] = moving;
+  }
   for (const auto& danger : view.dangers) {
-    Track track{danger.type, danger.position, {},
-                danger.half, danger.offset,   floorBelow(view, danger.position),
-                std::nullopt};
+    Track track;
+    track.type = danger.type;
+    track.position = danger.position;
+    track.half = danger.half;
+    track.offset = danger.offset;
+    // The nearest of last frame's tracks closer than SAME_DANGER; of equally near ones, the first.
+    // The track in the same place in last frame's list is most often the same danger: measured
+    // first, it narrows the search.
     const Track* nearest = nullptr;
+    std::size_t nearestIndex = 0;
     float nearestDistance = SAME_DANGER;
-    for (const Track& previous : _previous) {
+    const std::size_t same = _tracks.size();
+    if (same < _previous.size()) {
+      const float dx = _previous[same].position.x - danger.position.x;
+      const float dy = _previous[same].position.y - danger.position.y;
+      if (std::abs(dx) < SAME_DANGER && std::abs(dy) < SAME_DANGER) {
+        const float distance = std::hypot(dx, dy);
+        if (distance < SAME_DANGER) {
+          nearest = &_previous[same];
+          nearestIndex = same;
+          nearestDistance = distance;
+        }
+      }
+    }
+    auto from = std::lower_bound(_previousByX.begin(), _previousByX.end(), danger.position.x,
+                                 [this, nearestDistance](std::size_t index, float x) {
+                                   return _previous[index].position.x - x < -nearestDistance;
+                                 });
+    for (auto at = from; at != _previousByX.end(); ++at) {
+      const Track& previous = _previous[*at];
       const float dx = previous.position.x - danger.position.x;
+      // Farther than the nearest yet along either axis is farther in all: no need to measure
+      // (and the rest lie farther along x).
+      if (dx > nearestDistance) break;
       const float dy = previous.position.y - danger.position.y;
-      // Farther than SAME_DANGER along either axis is farther in all: no need to measure.
-      if (std::abs(dx) >= nearestDistance || std::abs(dy) >= nearestDistance) continue;
+      if (-dx > nearestDistance || std::abs(dy) > nearestDistance) continue;
+      if (nearestDistance == 0.0f) {
+        // Only one in the very same place ties, and the first of those in this order is the
+        // first of all: waiting shadows stand together in numbers.
+        if (dx != 0.0f || dy != 0.0f) continue;
+        if (*at < nearestIndex) {
+          nearest = &previous;
+          nearestIndex = *at;
+        }
+        break;
+      }
       const float distance = std::hypot(dx, dy);
-      if (distance < nearestDistance) {
+      if (distance < nearestDistance ||
+          (distance == nearestDistance && nearest != nullptr && *at < nearestIndex)) {
         nearest = &previous;
+        nearestIndex = *at;
         nearestDistance = distance;
       }
     }
@@ -153,103 +216,52 @@ void BotDangerForecast::Observe(const BotWorldView& view, float deltaTime) {
       track.velocity = {(danger.position.x - nearest->position.x) / deltaTime,
                         (danger.position.y - nearest->position.y) / deltaTime};
     }
+    // Where on the record a matched shadow is, looked for first where it was last frame.
+    std::size_t start = 0;
     if (danger.type == ActorType::SHADOW && danger.live) {
-      track.lag = matchLag(danger.position, nearest != nullptr ? nearest->lag : std::nullopt);
+      if (nearest != nullptr && nearest->lag) {
+        start = startHint(*nearest);
+        track.lag = fits(danger.position, *nearest->lag, start);
+      }
       // Shadows close together may have been told apart wrongly: another one's lag may fit.
       for (std::size_t p = 0; !track.lag && p < _previous.size(); ++p) {
         const Track& other = _previous[p];
         if (other.lag && &other != nearest &&
             distanceSquared(other.position, danger.position) < SAME_DANGER * SAME_DANGER) {
-          track.lag = fits(danger.position, *other.lag);
+          start = startHint(other);
+          track.lag = fits(danger.position, *other.lag, start);
         }
       }
-      if (!track.lag) track.lag = searchLag(danger.position);
+      if (!track.lag) {
+        track.lag = _record.BestLag(danger.position, _now);
+        if (track.lag) start = _record.FirstAfter(_now - *track.lag);
+      }
+    }
+    if (track.lag) {
+      track.start = _record.FirstNumber() + static_cast<std::int64_t>(start);
+    } else if (track.type == ActorType::SHADOW) {
+      // Only a shadow off the hero's path falls to a floor.
+      track.landing = floorBelow(view, danger.position);
     }
     _tracks.push_back(track);
   }
   _paths.resize(_tracks.size() * HORIZON_STEPS);
-  _pathKnown.assign(_tracks.size(), 0);
+  _courses.assign(_tracks.size(), Course{});
 }
 
-std::size_t BotDangerForecast::firstStepAfter(double time) const {
-  std::size_t low = 0;
-  std::size_t high = _count;
-  while (low < high) {
-    const std::size_t middle = (low + high) / 2;
-    if (step(middle).time < time) {
-      low = middle + 1;
-    } else {
-      high = middle;
-    }
+std::size_t BotDangerForecast::startHint(const Track& track) const {
+  const std::int64_t first = _record.FirstNumber();
+  return track.start > first ? static_cast<std::size_t>(track.start - first) : 0;
+}
+
+std::optional<float> BotDangerForecast::fits(engine::Vec2 at, float lag, std::size_t& start) const {
+  const double time = _now - lag;
+  start = _record.FirstAfter(time, start);
+  const std::optional<engine::Vec2> was = _record.PlaceAt(time, start);
+  if (was && distanceSquared(*was, at) < BotHeroRecord::PATH_FIT * BotHeroRecord::PATH_FIT) {
+    return lag;
   }
-  return low;
-}
-
-std::optional<engine::Vec2> BotDangerForecast::heroAt(double time) const {
-  std::size_t cursor = firstStepAfter(time);
-  return heroAt(time, cursor);
-}
-
-std::optional<engine::Vec2> BotDangerForecast::heroAt(double time, std::size_t& cursor) const {
-  if (_count == 0 || time < step(0).time || time > step(_count - 1).time) return std::nullopt;
-  while (cursor < _count && step(cursor).time < time) ++cursor;
-  return between(time, cursor);
-}
-
-engine::Vec2 BotDangerForecast::between(double time, std::size_t low) const {
-  if (low == 0) return step(0).position;
-  const Step& a = step(low - 1);
-  const Step& b = step(low);
-  const float f = static_cast<float>((time - a.time) / (b.time - a.time));
-  // A jump between two frames is the stage's edge, crossed: no point lies between.
-  if (std::abs(b.position.x - a.position.x) > 1.0f) return f < 0.5f ? a.position : b.position;
-  return engine::Vec2{a.position.x + (b.position.x - a.position.x) * f,
-                      a.position.y + (b.position.y - a.position.y) * f};
-}
-
-std::optional<float> BotDangerForecast::matchLag(engine::Vec2 at,
-                                                 std::optional<float> previous) const {
-  return previous ? fits(at, *previous) : std::nullopt;
-}
-
-std::optional<float> BotDangerForecast::fits(engine::Vec2 at, float lag) const {
-  const std::optional<engine::Vec2> was = heroAt(_now - lag);
-  if (was && distanceSquared(*was, at) < PATH_FIT * PATH_FIT) return lag;
   return std::nullopt;
-}
-
-std::optional<float> BotDangerForecast::searchLag(engine::Vec2 at) const {
-  constexpr float FIT = PATH_FIT * PATH_FIT;
-  std::optional<float> best;
-  if (_bucketNewest.empty()) return best;
-  // The nearest place that fits; of equally near ones, the latest.
-  float bestDistance = FIT;
-  std::int64_t bestNumber = NO_STEP;
-  const std::int64_t cellX = cellOf(at.x);
-  const std::int64_t cellY = cellOf(at.y);
-  std::array<std::size_t, 9> searched{};
-  std::size_t searchedCount = 0;
-  for (std::int64_t y = cellY - 1; y <= cellY + 1; ++y) {
-    for (std::int64_t x = cellX - 1; x <= cellX + 1; ++x) {
-      const std::size_t bucket = bucketOf(x, y);
-      const auto end = searched.begin() + static_cast<std::ptrdiff_t>(searchedCount);
-      if (std::find(searched.begin(), end, bucket) != end) continue;
-      searched[searchedCount++] = bucket;
-      for (std::int64_t number = _bucketNewest[bucket]; number >= _firstNumber;
-           number = numbered(number).older) {
-        const Step& seen = numbered(number);
-        const float lag = static_cast<float>(_now - seen.time);
-        if (lag < MIN_LAG) continue;
-        const float distance = distanceSquared(seen.position, at);
-        if (distance < bestDistance || (best && distance == bestDistance && number > bestNumber)) {
-          bestDistance = distance;
-          bestNumber = number;
-          best = lag;
-        }
-      }
-    }
-  }
-  return best;
 }
 
 const BotDangerForecast::Track* BotDangerForecast::trackAt(engine::Vec2 at) const {
@@ -270,34 +282,63 @@ std::optional<float> BotDangerForecast::ShadowLag(engine::Vec2 at) const {
   return track != nullptr ? track->lag : std::nullopt;
 }
 
-const std::optional<engine::Vec2>* BotDangerForecast::pathOf(std::size_t i) const {
+const std::optional<engine::Vec2>* BotDangerForecast::pathOf(std::size_t i, int steps) const {
   std::optional<engine::Vec2>* path = &_paths[i * HORIZON_STEPS];
-  if (_pathKnown[i] != 0) return path;
-  _pathKnown[i] = 1;
-  std::fill(path, path + HORIZON_STEPS, std::nullopt);
-  if (_count == 0) return path;
+  Course& course = _courses[i];
+  if (course.pathSteps >= steps) return path;
+  if (_record.Count() == 0) {
+    std::fill(path + course.pathSteps, path + steps, std::nullopt);
+    course.pathSteps = steps;
+    return path;
+  }
   const float lag = *_tracks[i].lag;
-  const double first = step(0).time;
-  const double last = step(_count - 1).time;
+  const double first = _record[0].time;
+  const double last = _record[_record.Count() - 1].time;
   // A replayed shadow walks the record forwards from where it is now.
-  std::size_t cursor = firstStepAfter(_now - lag);
-  int k = 0;
-  for (float t = 0.0f; t < HORIZON; t += STEP, ++k) {
-    const float behind = t - lag;
+  std::size_t cursor = course.pathSteps == 0 ? startHint(_tracks[i]) : course.cursor;
+  for (int k = course.pathSteps; k < steps; ++k) {
+    const float behind = STEP_TIMES[k] - lag;
     const double time = _now + behind;
     // The times only grow: once past the record's end, the rest are too.
-    if (time > last) break;
-    if (time < first) continue;
-    while (cursor < _count && step(cursor).time < time) ++cursor;
-    path[k] = between(time, cursor);
+    if (time > last) {
+      std::fill(path + k, path + steps, std::nullopt);
+      break;
+    }
+    if (time < first) {
+      path[k].reset();
+      continue;
+    }
+    // Never past the record's end: the last step is at or after `time`.
+    while (_record[cursor].time < time) ++cursor;
+    path[k] = _record.Between(time, cursor);
   }
+  course.cursor = cursor;
+  course.pathSteps = steps;
   return path;
+}
+
+const BotDangerForecast::Course& BotDangerForecast::courseOf(std::size_t i) const {
+  Course& course = _courses[i];
+  if (course.bounded || course.unbounded || _record.Count() == 0) return course;
+  const float lag = *_tracks[i].lag;
+  const float firstBehind = STEP_TIMES.front() - lag;
+  const float lastBehind = STEP_TIMES.back() - lag;
+  const double first = _now + firstBehind;
+  const double last = _now + lastBehind;
+  course.unbounded = first < _record[0].time || last > _record[_record.Count() - 1].time;
+  if (course.unbounded) return course;
+  // Each place on the path lies between two recorded steps, from the one before where the shadow
+  // is now to the first one at or after where it is at the end: within the boxes of their blocks.
+  const std::size_t start = startHint(_tracks[i]);
+  course.box = _record.Around(start > 0 ? start - 1 : 0, last);
+  course.bounded = true;
+  return course;
 }
 
 std::optional<engine::Vec2> BotDangerForecast::ShadowAhead(engine::Vec2 at, float seconds) const {
   const Track* track = trackAt(at);
   if (track == nullptr || !track->lag || seconds > *track->lag) return std::nullopt;
-  return heroAt(_now + seconds - *track->lag);
+  return _record.PlaceAt(_now + seconds - *track->lag);
 }
 
 float BotDangerForecast::TimeToHit(const BotWorldView& view, const Plan& plan) const {
@@ -306,71 +347,112 @@ float BotDangerForecast::TimeToHit(const BotWorldView& view, const Plan& plan) c
                                   plan.jump ? JUMP_SPEED : view.heroVelocity.y};
   const bool heroFlies = plan.jump || !view.heroOnGround;
   const float heroLanding = floorBelow(view, view.heroPosition);
-  // Only what can reach the hero within the forecast is followed: the hero and a replayed shadow
-  // run at most at the hero's speed and jump a row and a half; anything else moves on as it moves.
-  _near.clear();
-  for (std::size_t i = 0; i < _tracks.size(); ++i) {
+  // The box round the hero's feet at every step: the hero runs straight on, so it is between
+  // where it starts and where it ends along x, and along y below that or the top of its rise.
+  const engine::Vec2 from = ahead(view.heroPosition, heroVelocity, heroFlies, heroLanding, 0.0f);
+  const engine::Vec2 to =
+      ahead(view.heroPosition, heroVelocity, heroFlies, heroLanding, STEP_TIMES.back());
+  float top = std::max(from.y, to.y);
+  if (heroFlies) {
+    const float apex = std::clamp(heroVelocity.y / GRAVITY, 0.0f, STEP_TIMES.back());
+    top = std::max({top, heroLanding,
+                    view.heroPosition.y + heroVelocity.y * apex - 0.5f * GRAVITY * apex * apex});
+  }
+  const engine::Vec2 heroLow =
+      engine::Vec2{std::min(from.x, to.x), std::min(from.y, to.y)} + HERO_OFFSET;
+  const engine::Vec2 heroHigh = engine::Vec2{std::max(from.x, to.x), top} + HERO_OFFSET;
+  // The feet of the hero and the centre of its body at each step, worked out as far as asked.
+  std::array<engine::Vec2, HORIZON_STEPS> feet;
+  std::array<engine::Vec2, HORIZON_STEPS> heroes;
+  int heroSteps = 0;
+  const auto heroUpTo = [&](int steps) {
+    for (; heroSteps < steps; ++heroSteps) {
+      feet[heroSteps] =
+          ahead(view.heroPosition, heroVelocity, heroFlies, heroLanding, STEP_TIMES[heroSteps]);
+      heroes[heroSteps] = {feet[heroSteps].x + HERO_OFFSET.x, feet[heroSteps].y + HERO_OFFSET.y};
+    }
+  };
+  // The first step at which the hero touches something: each danger is followed only up to the
+  // earliest touch found so far.
+  int hit = HORIZON_STEPS;
+  // The danger met first last time is likely to be met first again: followed first, it leaves
+  // the least of the others to follow.
+  const std::size_t lead = _lead < _tracks.size() ? _lead : 0;
+  for (std::size_t n = 0; n < _tracks.size() && hit > 0; ++n) {
+    const std::size_t i = n == 0 ? lead : (n <= lead ? n - 1 : n);
+    const int before = hit;
     const Track& track = _tracks[i];
+    // Only what can reach the hero within the forecast is followed: the hero and a replayed
+    // shadow run at most at the hero's speed and jump a row and a half; anything else moves on
+    // as it moves.
     const float reachX = (2.0f * view.heroRunSpeed + std::abs(track.velocity.x)) * HORIZON +
                          track.half.x + HERO_HALF.x + NEAR_SLACK;
     const float reachY = std::abs(track.velocity.y) * HORIZON + track.half.y + HERO_HALF.y +
                          2.0f * JUMP_RISE + NEAR_SLACK;
     const engine::Vec2 centre{track.position.x + track.offset.x, track.position.y + track.offset.y};
-    if (wrappedDistance(centre.x - view.heroPosition.x, span) < reachX &&
-        std::abs(centre.y - view.heroPosition.y - HERO_OFFSET.y) < reachY) {
-      _near.push_back({i, track.lag ? pathOf(i) : nullptr});
+    if (!(wrappedDistance(centre.x - view.heroPosition.x, span) < reachX &&
+          std::abs(centre.y - view.heroPosition.y - HERO_OFFSET.y) < reachY)) {
+      continue;
     }
-  }
-  // The boss flies straight at the hero: each step it turns towards where the hero then is.
-  _homing.clear();
-  for (const Track& track : _tracks) _homing.push_back(track.position);
-  int k = 0;
-  for (float t = 0.0f; t < HORIZON; t += STEP, ++k) {
-    const engine::Vec2 hero = ahead(view.heroPosition, heroVelocity, heroFlies, heroLanding, t);
-    for (const NearTrack& near : _near) {
-      const std::size_t i = near.track;
-      const Track& track = _tracks[i];
-      engine::Vec2 at;
-      engine::Vec2 margin = GUESSED_MARGIN;
-      if (track.type == ActorType::FLY_MOB) {
-        engine::Vec2& boss = _homing[i];
-        const float speed = std::hypot(track.velocity.x, track.velocity.y);
-        const float dx = hero.x - boss.x;
-        const float dy = hero.y + HERO_OFFSET.y - boss.y;
+    heroUpTo(hit);
+    if (track.type == ActorType::FLY_MOB) {
+      // The boss flies straight at the hero: each step it turns towards where the hero then is.
+      const engine::Vec2 reach = touchReach(track.half, GUESSED_MARGIN);
+      const float speed = std::hypot(track.velocity.x, track.velocity.y);
+      engine::Vec2 boss = track.position;
+      for (int k = 0; k < hit; ++k) {
+        const float dx = feet[k].x - boss.x;
+        const float dy = heroes[k].y - boss.y;
         const float distance = std::hypot(dx, dy);
-        if (t > 0.0f && distance > 1e-3f) {
+        if (STEP_TIMES[k] > 0.0f && distance > 1e-3f) {
           boss = {boss.x + dx / distance * speed * STEP, boss.y + dy / distance * speed * STEP};
         }
-        at = boss;
-      } else if (track.lag) {
-        // Where the hero was then, or, for a moment the hero has yet to reach, where it will be.
-        const float behind = t - *track.lag;
-        const std::optional<engine::Vec2>& was = near.path[k];
-        at = was ? *was
-                 : ahead(view.heroPosition, heroVelocity, heroFlies, heroLanding,
-                         std::max(0.0f, behind));
-        margin = KNOWN_MARGIN;
-      } else {
-        const bool falls =
-            track.type == ActorType::SHADOW && std::abs(track.velocity.y) > AIRBORNE_SPEED;
-        at = ahead(track.position, track.velocity, falls, track.landing, t);
+        if (touching(heroes[k], boss, track.offset, reach, span)) hit = k;
       }
-      if (touching(hero, at, track.half, track.offset, margin, span)) return t;
+    } else if (track.lag) {
+      const engine::Vec2 reach = touchReach(track.half, KNOWN_MARGIN);
+      // A replayed shadow whose whole path keeps clear of wherever the hero goes is no danger.
+      const Course& course = courseOf(i);
+      if (course.bounded && apart(course.box.low + track.offset, course.box.high + track.offset,
+                                  heroLow, heroHigh, reach, span)) {
+        continue;
+      }
+      const std::optional<engine::Vec2>* path = pathOf(i, hit);
+      for (int k = 0; k < hit; ++k) {
+        // Where the hero was then, or, for a moment the hero has yet to reach, where it will be.
+        const engine::Vec2 at = path[k]
+                                    ? *path[k]
+                                    : ahead(view.heroPosition, heroVelocity, heroFlies, heroLanding,
+                                            std::max(0.0f, STEP_TIMES[k] - *track.lag));
+        if (touching(heroes[k], at, track.offset, reach, span)) hit = k;
+      }
+    } else {
+      const engine::Vec2 reach = touchReach(track.half, GUESSED_MARGIN);
+      const bool falls =
+          track.type == ActorType::SHADOW && std::abs(track.velocity.y) > AIRBORNE_SPEED;
+      for (int k = 0; k < hit; ++k) {
+        const engine::Vec2 at =
+            ahead(track.position, track.velocity, falls, track.landing, STEP_TIMES[k]);
+        if (touching(heroes[k], at, track.offset, reach, span)) hit = k;
+      }
     }
-    for (const engine::Vec2& alert : view.alerts) {
-      if (touching(hero, alert, ALERT_HALF, ALERT_OFFSET, GUESSED_MARGIN, span)) return t;
+    if (hit < before) _lead = i;
+  }
+  const engine::Vec2 alertReach = touchReach(ALERT_HALF, GUESSED_MARGIN);
+  for (const engine::Vec2& alert : view.alerts) {
+    heroUpTo(hit);
+    for (int k = 0; k < hit; ++k) {
+      if (touching(heroes[k], alert, ALERT_OFFSET, alertReach, span)) hit = k;
     }
   }
-  return HORIZON;
+  return hit < HORIZON_STEPS ? STEP_TIMES[hit] : HORIZON;
 }
 
 void BotDangerForecast::Reset() {
   _now = 0.0;
-  _oldest = 0;
-  _count = 0;
-  _firstNumber = 0;
-  std::fill(_bucketNewest.begin(), _bucketNewest.end(), NO_STEP);
+  _record.Clear();
   _tracks.clear();
   _previous.clear();
-  _pathKnown.clear();
+  _courses.clear();
+  _lead = 0;
 }

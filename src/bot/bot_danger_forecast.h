@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "bot/bot_hero_record.h"
 #include "bot/bot_world_view.h"
 
 // Looks a moment ahead: where the dangers will be and whether the hero, running one way and
@@ -46,70 +47,46 @@ class BotDangerForecast {
     engine::Vec2 offset;
     // The top of the floor a falling track lands on: the highest one below where it is seen.
     float landing = 0.0f;
-    // A shadow following the hero's path: how far behind, in seconds.
+    // A shadow following the hero's path: how far behind, in seconds, and the number of the
+    // first recorded step at or after the moment it replays now.
     std::optional<float> lag;
+    std::int64_t start = 0;
   };
-  struct Step {
-    double time = 0.0;
-    engine::Vec2 position;
-    // The number of the step before it in the same bucket of places; -1 when it is the first.
-    std::int64_t older = -1;
-  };
-
-  // The hero's position at `time`, between two recorded frames; none outside the record.
-  std::optional<engine::Vec2> heroAt(double time) const;
-  // The same for times asked in order: `cursor` is moved on to the first step at or after `time`.
-  std::optional<engine::Vec2> heroAt(double time, std::size_t& cursor) const;
-  // The hero's position at `time`, within the record, with `low` the first step at or after it.
-  engine::Vec2 between(double time, std::size_t low) const;
-  // The index of the first recorded step at or after `time` (the count when there is none).
-  std::size_t firstStepAfter(double time) const;
-  // The lag of a shadow seen at `at`: the last one when it still fits.
-  std::optional<float> matchLag(engine::Vec2 at, std::optional<float> previous) const;
-  // `lag` when the hero was at `at` that long ago.
-  std::optional<float> fits(engine::Vec2 at, float lag) const;
-  // The lag that fits the shadow at `at` best, over the whole record.
-  std::optional<float> searchLag(engine::Vec2 at) const;
+  // Where on the record to look first for the moment a track seen last frame replays now.
+  std::size_t startHint(const Track& track) const;
+  // `lag` when the hero was at `at` that long ago; `start` (a hint on the way in) is set to the
+  // first step at or after then.
+  std::optional<float> fits(engine::Vec2 at, float lag, std::size_t& start) const;
   const Track* trackAt(engine::Vec2 at) const;
-  // Where the replayed shadow of track i is at each step of the forecast (the hero's place that
-  // long ago; none where the hero has yet to be), worked out once a frame.
-  const std::optional<engine::Vec2>* pathOf(std::size_t i) const;
-
-  // The i-th recorded step, oldest first.
-  const Step& step(std::size_t i) const {
-    const std::size_t at = _oldest + i;
-    return _history[at < _history.size() ? at : at - _history.size()];
-  }
-  // The step numbered `number` since the record began (still kept).
-  const Step& numbered(std::int64_t number) const {
-    return step(static_cast<std::size_t>(number - _firstNumber));
-  }
+  // Where the replayed shadow of track i is at each of the forecast's first `steps` steps (the
+  // hero's place that long ago; none where the hero has yet to be), worked out once a frame and
+  // only as far as asked.
+  const std::optional<engine::Vec2>* pathOf(std::size_t i, int steps) const;
+  // What a frame knows of a replayed shadow's path: how many of its steps are worked out, with
+  // the record's step at or after the last of them; and the box round every place on it, when
+  // the whole of it lies within the record, worked out when first asked for.
+  using Box = BotHeroRecord::Box;
+  struct Course {
+    int pathSteps = 0;
+    std::size_t cursor = 0;
+    bool bounded = false;
+    bool unbounded = false;
+    Box box;
+  };
+  const Course& courseOf(std::size_t i) const;
 
   double _now = 0.0;
-  // A ring of the hero's recorded steps: _count of them from _oldest on, wrapping. It grows
-  // while the record is shorter than HISTORY_SECONDS and never shrinks, so it allocates nothing
-  // once it has its size.
-  std::vector<Step> _history;
-  std::size_t _oldest = 0;
-  std::size_t _count = 0;
-  // Steps are numbered in the order they were recorded: the oldest kept one has this number.
-  std::int64_t _firstNumber = 0;
-  // The places the hero went, in square cells hashed into buckets: the newest step in each
-  // bucket, which links to the one before (the links run from new to old, so those of steps no
-  // longer kept end the walk). A shadow's place is looked up in the cells around it only.
-  std::vector<std::int64_t> _bucketNewest;
+  // Where the hero went.
+  BotHeroRecord _record;
   std::vector<Track> _tracks;
   // Last frame's tracks while this frame's are made; kept to reuse its room.
   std::vector<Track> _previous;
-  // Room for the boss's course while a plan is weighed, and for the tracks within reach.
-  mutable std::vector<engine::Vec2> _homing;
-  struct NearTrack {
-    std::size_t track = 0;
-    // A replayed shadow's path (see pathOf); null for other tracks.
-    const std::optional<engine::Vec2>* path = nullptr;
-  };
-  mutable std::vector<NearTrack> _near;
-  // Each track's path over the forecast's steps, filled when first asked for in a frame.
+  // The indices of _previous in the order of their x.
+  std::vector<std::size_t> _previousByX;
+  // Each track's path over the forecast's steps and what is known of it, filled when first asked
+  // for in a frame.
   mutable std::vector<std::optional<engine::Vec2>> _paths;
-  mutable std::vector<unsigned char> _pathKnown;
+  mutable std::vector<Course> _courses;
+  // The track the last forecast found the hero touching first.
+  mutable std::size_t _lead = 0;
 };

@@ -1,6 +1,10 @@
 #include "bot/bot_route_graph.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 #include "bot/bot_tuning.h"
 
@@ -20,9 +24,25 @@ bool overlaps(const BotWorldView::Floor& a, const BotWorldView::Floor& b) {
   return a.left < b.right && b.left < a.right;
 }
 
+// The same to the bit, so ways kept are the ways a rebuild would make.
+template <typename Piece>
+bool sameBits(const std::vector<Piece>& a, const std::vector<Piece>& b) {
+  static_assert(std::is_trivially_copyable_v<Piece> && sizeof(Piece) % sizeof(float) == 0);
+  return a.size() == b.size() &&
+         (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(Piece)) == 0);
+}
+bool sameBits(float a, float b) {
+  return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+
 }  // namespace
 
 void BotRouteGraph::Build(const BotWorldView& view) {
+  // The stage's floors change only when its pieces do: most frames there is nothing to do.
+  if (sameBits(view.floors, _floors) && sameBits(view.walls, _walls) &&
+      sameBits(view.levelLeft, _left) && sameBits(view.levelRight, _right)) {
+    return;
+  }
   _floors = view.floors;
   _walls = view.walls;
   _left = view.levelLeft;

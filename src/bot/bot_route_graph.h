@@ -25,7 +25,8 @@ class BotRouteGraph {
   // Rows of the stage are this far apart; a floor this much higher than another is one row up.
   static constexpr float ROW_HEIGHT = 1.2f;
 
-  // Rebuilds the ways from the view's floors.
+  // Rebuilds the ways from the view's floors, walls and edges; given the same ones as last time
+  // it keeps the ways (and the last search) as they are.
   void Build(const BotWorldView& view);
   // The floor whose top the feet at `at` are on or hover just above (within `reach`), the
   // highest below them; past every floor's ends, one the hero's body still overhangs from its

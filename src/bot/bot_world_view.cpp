@@ -1,8 +1,12 @@
 #include "bot/bot_world_view.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
+#include <utility>
 
 #include "actors/actor.h"
 #include "actors/hero_actor.h"
@@ -89,56 +93,229 @@ void readHero(BotWorldView& view) {
   }
 }
 
-// A solid piece of the stage: a floor, or a wall. A closed wall that opens is switched off, and
-// so is not read any more.
-void readSolid(BotWorldView& view, const engine::BoxCollider2D& box) {
-  if (!box.IsActiveAndEnabled() || box.IsTrigger() || box.AttachedRigidbody() != nullptr) return;
-  const engine::Node& node = box.GetNode();
-  const engine::Vec3 scale = node.LocalScale();
-  const float width = box.Size().x * std::abs(scale.x);
-  const float height = box.Size().y * std::abs(scale.y);
-  const engine::Vec3 centre = node.Position();
-  const float x = centre.x + box.Offset().x * scale.x;
-  const float y = centre.y + box.Offset().y * scale.y;
+// The same to the bit: a piece at -0 is not where it was at +0.
+bool same(float a, float b) {
+  return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+bool same(engine::Vec2 a, engine::Vec2 b) {
+  return same(a.x, b.x) && same(a.y, b.y);
+}
+bool same(engine::Vec3 a, engine::Vec3 b) {
+  return same(a.x, b.x) && same(a.y, b.y) && same(a.z, b.z);
+}
+
+// A solid piece of the stage as the view last read it: a floor, or a wall. What it makes follows
+// from these alone.
+struct SolidPiece {
+  const engine::BoxCollider2D* box = nullptr;
+  engine::Vec3 centre;
+  engine::Vec3 scale;
+  engine::Vec2 size;
+  engine::Vec2 offset;
+
+  void Take() {
+    centre = box->GetNode().Position();
+    scale = box->GetNode().LocalScale();
+    size = box->Size();
+    offset = box->Offset();
+  }
+  bool Same() const {
+    return same(centre, box->GetNode().Position()) && same(scale, box->GetNode().LocalScale()) &&
+           same(size, box->Size()) && same(offset, box->Offset());
+  }
+};
+
+// A platform of the level, whose ends mark the stage's edges. Most are solid pieces too, and
+// then the piece's reading, fresh this frame, is theirs.
+struct EdgePiece {
+  const Platform* platform = nullptr;
+  const engine::BoxCollider2D* box = nullptr;
+  const SolidPiece* solid = nullptr;
+  float x = 0.0f;
+  float width = 0.0f;
+
+  float X() const { return solid != nullptr ? solid->centre.x : platform->GetNode().Position().x; }
+  float Width() const { return solid != nullptr ? solid->size.x : box->Size().x; }
+  void Take() {
+    x = X();
+    width = Width();
+  }
+  bool Same() const { return same(x, X()) && same(width, Width()); }
+};
+
+void readSolid(const SolidPiece& piece, std::vector<BotWorldView::Floor>& floors,
+               std::vector<BotWorldView::Wall>& walls) {
+  const float width = piece.size.x * std::abs(piece.scale.x);
+  const float height = piece.size.y * std::abs(piece.scale.y);
+  const float x = piece.centre.x + piece.offset.x * piece.scale.x;
+  const float y = piece.centre.y + piece.offset.y * piece.scale.y;
   if (width < FLOOR_ASPECT * height) {
-    view.walls.push_back(
-        {x - width * 0.5f, x + width * 0.5f, y - height * 0.5f, y + height * 0.5f});
+    walls.push_back({x - width * 0.5f, x + width * 0.5f, y - height * 0.5f, y + height * 0.5f});
   } else {
-    view.floors.push_back({y + height * 0.5f, x - width * 0.5f, x + width * 0.5f});
+    floors.push_back({y + height * 0.5f, x - width * 0.5f, x + width * 0.5f});
   }
 }
 
 // Splits every floor a wall stands across into the parts on either side of it.
-void cutAtWalls(BotWorldView& view) {
-  for (const BotWorldView::Wall& wall : view.walls) {
+void cutAtWalls(const std::vector<BotWorldView::Wall>& walls,
+                std::vector<BotWorldView::Floor>& floors) {
+  for (const BotWorldView::Wall& wall : walls) {
     // Indices, not references: the list grows.
-    for (std::size_t i = 0, count = view.floors.size(); i < count; ++i) {
-      const BotWorldView::Floor floor = view.floors[i];
+    for (std::size_t i = 0, count = floors.size(); i < count; ++i) {
+      const BotWorldView::Floor floor = floors[i];
       const bool across = wall.left < floor.right && wall.right > floor.left &&
                           wall.bottom <= floor.top + WALL_FOOT && wall.top > floor.top + WALL_STEP;
       if (!across) continue;
-      view.floors[i].right = wall.left;
-      view.floors.push_back({floor.top, wall.right, floor.right});
+      floors[i].right = wall.left;
+      floors.push_back({floor.top, wall.right, floor.right});
     }
   }
 }
 
-// The components of one root the view reads, in scene order; kept between frames for its room.
-struct SceneScan {
+// Whether a walk of the scene for its pieces and actors comes to the node: active, clear of the
+// subtrees that stay out of such walks and of the boss's skill markers.
+bool inSceneWalk(const engine::Node& node) {
+  if (!node.ActiveInHierarchy()) return false;
+  const engine::Node* at = &node;
+  for (; at->Parent() != nullptr; at = at->Parent()) {
+    if (at->OutOfSceneWalks()) return false;
+  }
+  return !at->OutOfSceneWalks() && at->Name() != ALERT_NAME;
+}
+
+// What the view reads off the scene's make-up, kept while the engine's layout stays the same:
+// which pieces are solid and which actors are in the scene, in scene order. The pieces' places
+// and sizes are checked every frame, and what they make is worked out again when one moved.
+struct StageRead {
+  std::optional<std::uint64_t> layout;
+  std::vector<SolidPiece> solids;
+  std::vector<EdgePiece> edges;
+  std::vector<const engine::Node*> alerts;
+  std::vector<Actor*> actors;
+  // What the pieces make: the floors before the edges and walls cut them, where a hero may rest;
+  // the stage's edges (none without a platform); the floors and walls of the view.
+  std::vector<BotWorldView::Floor> resting;
+  std::optional<std::pair<float, float>> stageEdges;
+  std::vector<BotWorldView::Floor> floors;
+  std::vector<BotWorldView::Wall> walls;
+  // Room for the walk.
   std::vector<engine::Node*> roots;
   std::vector<engine::BoxCollider2D*> boxes;
   std::vector<Platform*> platforms;
-  std::vector<Actor*> actors;
-  void Clear() {
-    boxes.clear();
-    platforms.clear();
+
+  void Update(engine::Engine& engine) {
+    if (layout != engine.LayoutVersion()) {
+      readMakeUp(engine);
+      build();
+      return;
+    }
+    bool moved = false;
+    for (SolidPiece& piece : solids) {
+      if (piece.Same()) continue;
+      piece.Take();
+      moved = true;
+    }
+    for (EdgePiece& edge : edges) {
+      if (edge.Same()) continue;
+      edge.Take();
+      moved = true;
+    }
+    if (moved) build();
+  }
+
+ private:
+  void readMakeUp(engine::Engine& engine) {
+    layout = engine.LayoutVersion();
+    solids.clear();
+    edges.clear();
+    alerts.clear();
+    engine.RootNodes(roots);
+    for (engine::Node* root : roots) {
+      if (root->Name() == ALERT_NAME && root->ActiveInHierarchy()) {
+        alerts.push_back(root);
+        continue;
+      }
+      boxes.clear();
+      platforms.clear();
+      root->GetEachInChildren(boxes, platforms);
+      for (const engine::BoxCollider2D* box : boxes) {
+        if (!box->IsActiveAndEnabled() || box->IsTrigger() || box->AttachedRigidbody() != nullptr)
+          continue;
+        SolidPiece& piece = solids.emplace_back();
+        piece.box = box;
+        piece.Take();
+      }
+      for (const Platform* platform : platforms) {
+        const auto* box = platform->GetComponent<engine::BoxCollider2D>();
+        if (box == nullptr) continue;
+        EdgePiece& edge = edges.emplace_back();
+        edge.platform = platform;
+        edge.box = box;
+      }
+    }
+    // Linked once the list of pieces has stopped growing.
+    for (EdgePiece& edge : edges) {
+      edge.solid = solidOf(edge.box);
+      edge.Take();
+    }
+    readActors(engine);
+  }
+
+  // The solid piece read from the box; none when it is not solid.
+  const SolidPiece* solidOf(const engine::BoxCollider2D* box) const {
+    for (const SolidPiece& piece : solids) {
+      if (piece.box == box) return &piece;
+    }
+    return nullptr;
+  }
+
+  // The actors the game keeps, in the order a walk of the scene meets them.
+  void readActors(const engine::Engine& engine) {
     actors.clear();
+    for (Actor* actor : Actor::All()) {
+      if (actor->IsDestroyed() || &actor->GetNode().GetEngine() != &engine ||
+          !inSceneWalk(actor->GetNode())) {
+        continue;
+      }
+      // Kept in order as they come (most come in order already); actors of one node keep the
+      // node's order.
+      actors.push_back(actor);
+      for (std::size_t i = actors.size() - 1;
+           i > 0 && actors[i]->GetNode().WalksBefore(actors[i - 1]->GetNode()); --i) {
+        std::swap(actors[i], actors[i - 1]);
+      }
+    }
+  }
+
+  void build() {
+    resting.clear();
+    walls.clear();
+    for (const SolidPiece& piece : solids) readSolid(piece, resting, walls);
+    float left = std::numeric_limits<float>::max();
+    float right = std::numeric_limits<float>::lowest();
+    // The level's pieces mark its edges; scenery such as the ground reaches past them.
+    for (const EdgePiece& edge : edges) {
+      left = std::min(left, edge.x - edge.width * 0.5f);
+      right = std::max(right, edge.x + edge.width * 0.5f);
+    }
+    stageEdges.reset();
+    if (left < right) stageEdges.emplace(left, right);
+    const float levelLeft = stageEdges ? stageEdges->first : BotWorldView{}.levelLeft;
+    const float levelRight = stageEdges ? stageEdges->second : BotWorldView{}.levelRight;
+    floors = resting;
+    for (BotWorldView::Floor& floor : floors) {
+      floor.left = std::max(floor.left, levelLeft);
+      floor.right = std::min(floor.right, levelRight);
+    }
+    cutAtWalls(walls, floors);
+    std::erase_if(floors,
+                  [](const BotWorldView::Floor& floor) { return floor.right <= floor.left; });
   }
 };
 
-SceneScan& scratch() {
-  static SceneScan scan;
-  return scan;
+StageRead& stageRead() {
+  static StageRead read;
+  return read;
 }
 
 }  // namespace
@@ -168,51 +345,30 @@ void BotWorldView::Read(engine::Engine& engine, BotWorldView& view) {
   view.dangers.clear();
   view.alerts.clear();
   readHero(view);
-  float left = std::numeric_limits<float>::max();
-  float right = std::numeric_limits<float>::lowest();
-  SceneScan& scan = scratch();
-  engine.RootNodes(scan.roots);
-  for (engine::Node* root : scan.roots) {
-    if (root->Name() == ALERT_NAME && root->ActiveInHierarchy()) {
-      view.alerts.push_back(flat(root->Position()));
-      continue;
-    }
-    scan.Clear();
-    root->GetEachInChildren(scan.boxes, scan.platforms, scan.actors);
-    for (const auto* box : scan.boxes) readSolid(view, *box);
-    // The level's pieces mark its edges; scenery such as the ground reaches past them.
-    for (const Platform* platform : scan.platforms) {
-      const auto* box = platform->GetComponent<engine::BoxCollider2D>();
-      if (box == nullptr) continue;
-      const float x = platform->GetNode().Position().x;
-      left = std::min(left, x - box->Size().x * 0.5f);
-      right = std::max(right, x + box->Size().x * 0.5f);
-    }
-    for (const Actor* actor : scan.actors) {
-      if (!actor->Enabled() || isDying(*actor)) continue;
-      if (isDanger(actor->Type())) {
-        view.dangers.push_back(dangerOf(*actor));
-      } else if (isPickup(actor->Type())) {
-        view.pickups.push_back({actor->Type(), flat(actor->GetNode().Position())});
-      }
+  StageRead& stage = stageRead();
+  stage.Update(engine);
+  for (const engine::Node* alert : stage.alerts) view.alerts.push_back(flat(alert->Position()));
+  for (const Actor* actor : stage.actors) {
+    if (!actor->Enabled() || isDying(*actor)) continue;
+    if (isDanger(actor->Type())) {
+      view.dangers.push_back(dangerOf(*actor));
+    } else if (isPickup(actor->Type())) {
+      view.pickups.push_back({actor->Type(), flat(actor->GetNode().Position())});
     }
   }
   // The hero's own report counts only platforms its foot knows; resting on any floor's top is
   // standing too.
   if (view.heroPresent && !view.heroOnGround && std::abs(view.heroVelocity.y) < REST_SPEED) {
-    view.heroOnGround = std::any_of(view.floors.begin(), view.floors.end(), [&](const Floor& f) {
-      return view.heroPosition.x >= f.left && view.heroPosition.x <= f.right &&
-             std::abs(view.heroPosition.y - f.top) < REST_GAP;
-    });
+    view.heroOnGround =
+        std::any_of(stage.resting.begin(), stage.resting.end(), [&](const Floor& f) {
+          return view.heroPosition.x >= f.left && view.heroPosition.x <= f.right &&
+                 std::abs(view.heroPosition.y - f.top) < REST_GAP;
+        });
   }
-  if (left < right) {
-    view.levelLeft = left;
-    view.levelRight = right;
+  if (stage.stageEdges) {
+    view.levelLeft = stage.stageEdges->first;
+    view.levelRight = stage.stageEdges->second;
   }
-  for (Floor& floor : view.floors) {
-    floor.left = std::max(floor.left, view.levelLeft);
-    floor.right = std::min(floor.right, view.levelRight);
-  }
-  cutAtWalls(view);
-  std::erase_if(view.floors, [](const Floor& floor) { return floor.right <= floor.left; });
+  view.floors.assign(stage.floors.begin(), stage.floors.end());
+  view.walls.assign(stage.walls.begin(), stage.walls.end());
 }

@@ -63,7 +63,9 @@ struct BotWorldView {
   // Where the boss's skill markers show: something comes there, or from there, when they go.
   std::vector<engine::Vec2> alerts;
 
-  // Reads the loaded scenes of the engine. Without a hero only the level is filled in.
+  // Reads the loaded scenes of the engine. Without a hero only the level is filled in. The actors
+  // come from the game's record of them, in the scene's order; what the level's pieces make is
+  // kept from the last read while the scene's make-up stays the same and no piece moved.
   static BotWorldView Read(engine::Engine& engine);
   // The same into a view kept from frame to frame, whose lists keep their room.
   static void Read(engine::Engine& engine, BotWorldView& view);

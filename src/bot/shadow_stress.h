@@ -10,7 +10,8 @@ class Engine;
 
 // The shadow stress scene: once the stage's hero stands alive it can no longer be hurt, and the
 // given number of shadows is released at it, as if that many coins had been taken, so they all
-// replay its path. The bot plays the hero meanwhile. Used by the benchmarks and by
+// replay its path; the count is held there while the bot plays the hero (coins and shadow killers
+// would change it). Used by the benchmarks and by
 // `drellin --scene ShadowStress --shadows N`.
 class ShadowStress : public engine::Component {
  public:
@@ -23,5 +24,4 @@ class ShadowStress : public engine::Component {
 
  private:
   std::int32_t _shadows;
-  std::int32_t _released = 0;
 };

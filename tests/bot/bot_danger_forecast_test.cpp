@@ -99,6 +99,71 @@ TEST(BotDangerForecastTest, AShadowGoesWhereTheHeroWentTheSameTimeBehind) {
   EXPECT_FALSE(forecast.ShadowLag(shadow).has_value());
 }
 
+// The hero's path for 45 seconds (longer than the record keeps, so the record wraps round), with a
+// shadow replaying it two seconds behind from the first moment it can: the forecast passes over a
+// shadow only when its whole path keeps clear of the hero, so a meeting the shadow's path brings
+// about late in the forecast, only across the stage's edge or only at the top of a jump is seen.
+TEST(BotDangerForecastTest, MeetsAReplayedShadowWhereverItsPathComesNear) {
+  using Plan = BotDangerForecast::Plan;
+  constexpr int FRAMES = 45 * 60;
+  constexpr int LAG_FRAMES = 120;
+  constexpr float END = static_cast<float>(FRAMES) * FRAME;
+  struct Case {
+    const char* what;
+    // The hero's place `t` seconds into the run; it creeps, so each place is one moment's.
+    engine::Vec2 (*heroAt)(float t);
+    Plan plan;
+    float earliest;
+    float latest;
+  };
+  // clang-format off
+  const std::vector<Case> cases = {
+      {"the shadow comes the hero's way only at the forecast's end",
+       [](float t) {
+         // Four units in a tenth of a second, 0.8 s into the shadow's forecast.
+         const float moved = std::clamp((t - (END - 1.2f)) * 40.0f, 0.0f, 4.0f);
+         return engine::Vec2{-3.0f + 0.05f * t / END + moved, 0.0f};
+       },
+       {0, false}, 0.75f, 0.95f},
+      {"the shadow's path lies across the stage's edge",
+       [](float t) {
+         const float x = -4.2f - 0.5f * t / END;
+         return engine::Vec2{t < END - 1.0f ? x : x + 9.5f, 0.0f};
+       },
+       {0, false}, 0.0f, 0.05f},
+      {"the shadow's path runs along the row above the top of a jump",
+       [](float t) {
+         return engine::Vec2{0.05f * t / END, t < END - 1.0f ? 2.6f : 0.0f};
+       },
+       {0, true}, 0.2f, 0.6f},
+      {"the same row the hero does not jump to",
+       [](float t) {
+         return engine::Vec2{0.05f * t / END, t < END - 1.0f ? 2.6f : 0.0f};
+       },
+       {0, false}, 1.0f, 1.0f},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    BotWorldView view = heroOnAFloor();
+    BotDangerForecast forecast;
+    for (int frame = 0; frame <= FRAMES; ++frame) {
+      view.heroPosition = c.heroAt(static_cast<float>(frame) * FRAME);
+      view.dangers.clear();
+      if (frame >= LAG_FRAMES) {
+        const float then = static_cast<float>(frame - LAG_FRAMES) * FRAME;
+        view.dangers.push_back({ActorType::SHADOW, c.heroAt(then)});
+      }
+      forecast.Observe(view, FRAME);
+    }
+    const engine::Vec2 shadow = view.dangers.front().position;
+    ASSERT_TRUE(forecast.ShadowLag(shadow).has_value()) << c.what;
+    EXPECT_NEAR(*forecast.ShadowLag(shadow), 2.0f, FRAME) << c.what;
+    const float hit = forecast.TimeToHit(view, c.plan);
+    EXPECT_GE(hit, c.earliest) << c.what;
+    EXPECT_LE(hit, c.latest) << c.what;
+  }
+}
+
 TEST(BotDangerForecastTest, SeesAcrossTheStageEdges) {
   BotWorldView view = heroOnAFloor();
   view.heroPosition = {4.8f, 0.0f};

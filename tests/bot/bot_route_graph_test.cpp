@@ -144,6 +144,35 @@ TEST(BotRouteGraphTest, AWallClosesTheFloorEndItStandsAt) {
   EXPECT_EQ(walled.FirstStep(right, right - 1)->move, BotRouteGraph::Move::RIGHT);
 }
 
+// The bot gives its graph the stage every frame; the graph keeps its ways while the floors, walls
+// and edges stay the same, and must follow any of them changing, whatever it was asked before.
+TEST(BotRouteGraphTest, OneGraphFollowsTheStageItIsGivenFrameByFrame) {
+  BotWorldView open = Drawn({"..........", "....#....."});
+  open.floors.push_back({ROW, -5.0f, 0.0f});
+  open.floors.push_back({ROW, 0.2f, 5.0f});
+  const std::size_t right = open.floors.size() - 1;
+  const std::size_t piece = 0;
+  BotWorldView walled = open;
+  walled.walls = {{0.0f, 0.2f, ROW, 2.0f * ROW}};
+  // Past the right end there is no edge to come round any more: nothing to land on.
+  BotWorldView wider = walled;
+  wider.levelRight = 6.0f;
+  struct Frame {
+    const BotWorldView* stage;
+    bool downToThePiece;
+    bool roundTheEdge;
+  };
+  const Frame frames[] = {{&open, true, true},    {&open, true, true},   {&walled, false, true},
+                          {&walled, false, true}, {&open, true, true},   {&walled, false, true},
+                          {&wider, false, false}, {&walled, false, true}};
+  BotRouteGraph graph;
+  for (std::size_t i = 0; i < std::size(frames); ++i) {
+    graph.Build(*frames[i].stage);
+    EXPECT_EQ(graph.Reaches(right, piece), frames[i].downToThePiece) << "frame " << i;
+    EXPECT_EQ(graph.Reaches(right, right - 1), frames[i].roundTheEdge) << "frame " << i;
+  }
+}
+
 // The hero's feet past a floor's end while its body still overhangs it stand on that floor.
 TEST(BotRouteGraphTest, FeetJustPastAnEndStandOnTheFloor) {
   BotRouteGraph graph;

@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -17,17 +15,14 @@
 #include "app/game_application.h"
 #include "bot/bot_world_view.h"
 #include "bus/vek_control_center.h"
-#include "content/game_launcher.h"
 #include "content/hero_template.h"
 #include "content/stage_setup.h"
 #include "data/game_data.h"
 #include "engine/animation/animator.h"
-#include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
-#include "engine/core/random.h"
 #include "engine/core/time.h"
-#include "engine/device/device.h"
 #include "engine/physics/rigidbody2d.h"
+#include "headless_stage.h"
 #include "play/game_counter.h"
 #include "world/level/secret_path.h"
 
@@ -40,28 +35,11 @@ constexpr std::uint32_t SEED = 7;
 class AutoplaySessionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    static std::atomic<int> count{0};
-    dataFolder = std::filesystem::temp_directory_path() /
-                 ("drellin-bot-test-" + std::to_string(::getpid()) + "-" + std::to_string(count++));
-    std::filesystem::remove_all(dataFolder);
-    engine::AudioSystem::UseNullBackend();
-    engine::Device::SetDataFolderOverride(dataFolder);
-    engine::Device::SetLanguageOverride("en");
-    engine::Random::Shared().Seed(SEED);
-    LaunchOptions launch;
-    launch.headless = true;
-    launch.noAds = true;
-    launch.noAnalytics = true;
-    launch.level = 0;
-    std::string error;
-    ASSERT_TRUE(PrepareLaunch(launch, error)) << error;
-    ASSERT_TRUE(StartGame(engine, launch, error)) << error;
+    stage.emplace(engine, "bot-test", 0, SEED);
+    ASSERT_TRUE(stage->Ready()) << stage->Error();
   }
 
-  void TearDown() override {
-    FinishLaunch();
-    std::filesystem::remove_all(dataFolder);
-  }
+  void TearDown() override { stage.reset(); }
 
   AutoplaySession& Install(std::int32_t runs, float runSeconds,
                            RetryPolicy retry = RetryPolicy::NEVER) {
@@ -83,8 +61,8 @@ class AutoplaySessionTest : public ::testing::Test {
     ASSERT_TRUE(engine.QuitRequested()) << "the session never finished";
   }
 
-  std::filesystem::path dataFolder;
   engine::Engine engine;
+  std::optional<HeadlessStage> stage;
   std::vector<std::string> lines;
 };
 
