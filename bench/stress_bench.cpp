@@ -10,6 +10,7 @@
 
 #include "alloc_counter.h"
 #include "bot/autoplay_session.h"
+#include "bot/bot_keyboard.h"
 #include "bot/shadow_stress.h"
 #include "content/game_launcher.h"
 #include "engine/audio/audio_system.h"
@@ -17,7 +18,11 @@
 #include "engine/core/log.h"
 #include "engine/core/process_state.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/device/device.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/physics2d.h"
 
 namespace {
 
@@ -51,7 +56,7 @@ class PlayedStage {
       options.runs = 1'000'000;
       options.seed = 7;
       options.runSeconds = ENDLESS_RUN;
-      AutoplaySession::Install(*_engine, options);
+      _session = &AutoplaySession::Install(*_engine, options);
     }
     if (shadows > 0) ShadowStress::Install(*_engine, shadows);
   }
@@ -69,24 +74,78 @@ class PlayedStage {
     for (int i = 0; i < count; ++i) _engine->RunFrame(FRAME_SECONDS);
   }
   void Frame() { _engine->RunFrame(FRAME_SECONDS); }
+  engine::Engine& Engine() { return *_engine; }
+  // From now on the hero is played by a fixed pattern of keys, not by the bot's judgement.
+  void PlayByPattern();
+  // The bot is in a run (always, with no bot).
+  bool Playing() const { return _session == nullptr || _session->Playing(); }
+  std::int32_t RunsReported() const { return _session != nullptr ? _session->RunsReported() : 0; }
 
  private:
   std::filesystem::path _data;
   std::string _error;
   bool _ready = false;
   std::unique_ptr<engine::Engine> _engine;
+  // Owned by the engine's scene.
+  AutoplaySession* _session = nullptr;
 };
 
-// One frame per iteration once the stage has settled; counters: game seconds per wall second
-// and heap allocations per frame.
+// Plays the hero by a fixed pattern of keys, as the bot's keyboard would press them: two seconds
+// one way and two back, a jump every 0.9 s. What the game's frame costs without the bot thinking.
+class KeyPattern : public engine::Component {
+ public:
+  void Update() override {
+    _seconds += engine::Time::deltaTime();
+    BotControls controls;
+    controls.move = static_cast<int>(_seconds / 2.0) % 2 == 0 ? 1 : -1;
+    controls.jump = std::fmod(_seconds, 0.9) < FRAME_SECONDS;
+    _keyboard.Apply(engine::Input::Of(GetNode().GetEngine()), controls);
+  }
+
+ private:
+  double _seconds = 0.0;
+  BotKeyboard _keyboard;
+};
+
+void PlayedStage::PlayByPattern() {
+  if (_session != nullptr) _session->SetEnabled(false);
+  engine::Node& node = _engine->CreateNode("KeyPattern");
+  _engine->DontDestroyOnLoad(node);
+  node.AddComponent<KeyPattern>();
+}
+
+// One frame per iteration once the stage has settled; counters: game seconds per wall second,
+// heap allocations per frame of play (frames that begin and end within a run), and allocations
+// per run change (from the frame a run ends, through the death, the result and the stage's
+// reload, to the next run's first frame).
 void measureFrames(benchmark::State& state, PlayedStage& stage, int warmFrames) {
   if (!stage.Ready(state)) return;
   stage.Frames(warmFrames);
-  const std::uint64_t before = AllocationCount();
-  for (auto _ : state) stage.Frame();
+  std::uint64_t playAllocations = 0;
+  std::uint64_t playFrames = 0;
+  std::uint64_t changeAllocations = 0;
+  const std::int32_t runsBefore = stage.RunsReported();
+  for (auto _ : state) {
+    const bool wasPlaying = stage.Playing();
+    const std::uint64_t before = AllocationCount();
+    stage.Frame();
+    const std::uint64_t made = AllocationCount() - before;
+    if (wasPlaying && stage.Playing()) {
+      playAllocations += made;
+      ++playFrames;
+    } else {
+      changeAllocations += made;
+    }
+  }
   const auto frames = static_cast<double>(state.iterations());
+  const auto runChanges = static_cast<double>(stage.RunsReported() - runsBefore);
   state.counters["allocs_per_frame"] =
-      static_cast<double>(AllocationCount() - before) / std::max(frames, 1.0);
+      static_cast<double>(playAllocations) / std::max(static_cast<double>(playFrames), 1.0);
+  state.counters["allocs_per_run_change"] =
+      static_cast<double>(changeAllocations) / std::max(runChanges, 1.0);
+  state.counters["allocs_per_any_frame"] =
+      static_cast<double>(playAllocations + changeAllocations) / std::max(frames, 1.0);
+  state.counters["run_changes"] = runChanges;
   state.counters["simulated_per_wall_s"] =
       benchmark::Counter(frames * FRAME_SECONDS, benchmark::Counter::kIsRate);
 }
@@ -118,61 +177,135 @@ BENCHMARK(BM_ShadowStressFrame)
     ->Arg(50)
     ->Unit(benchmark::kMicrosecond);
 
-// The bare Box2D step of the stress scene's bodies in a plain world: ten rows of one-way
-// platform pieces (solid here), the hero's dynamic box, and N shadow sensors moved by their
-// transform every step, filtered to meet only the hero as the game filters them. At 1, 20 and 50
-// shadows: what each shadow costs Box2D itself, the floor under shadow_marginal_us.
-void BM_Box2DBareStep(benchmark::State& state) {
+// The same scene once every shadow is live, the hero then played by a fixed pattern of keys:
+// the game's own frame with N shadows, the bot's thinking left out.
+void BM_ShadowStressFrameNoBot(benchmark::State& state) {
   const int shadows = static_cast<int>(state.range(0));
-  b2World world({0.0f, -9.81f});
-  for (int row = 0; row < 10; ++row) {
-    for (int piece = 0; piece < 4; ++piece) {
-      b2BodyDef definition;
-      definition.position.Set(-3.75f + 2.5f * piece, -3.0f + 1.4f * row);
-      b2Body* platform = world.CreateBody(&definition);
-      b2PolygonShape box;
-      box.SetAsBox(1.0f, 0.15f);
-      platform->CreateFixture(&box, 0.0f);
-    }
-  }
-  b2BodyDef heroDefinition;
-  heroDefinition.type = b2_dynamicBody;
-  heroDefinition.position.Set(0.0f, -2.5f);
-  heroDefinition.allowSleep = false;
-  b2Body* hero = world.CreateBody(&heroDefinition);
-  b2PolygonShape heroBox;
-  heroBox.SetAsBox(0.25f, 0.45f, {0.0f, 0.45f}, 0.0f);
-  b2FixtureDef heroFixture;
-  heroFixture.shape = &heroBox;
-  heroFixture.density = 1.0f;
-  heroFixture.filter.categoryBits = 0x0008;
-  hero->CreateFixture(&heroFixture);
-  std::vector<b2Body*> bodies;
-  for (int i = 0; i < shadows; ++i) {
-    b2BodyDef definition;
-    definition.type = b2_dynamicBody;
-    definition.gravityScale = 0.0f;
-    definition.allowSleep = false;
-    b2Body* shadow = world.CreateBody(&definition);
-    b2FixtureDef fixture;
-    fixture.shape = &heroBox;
-    fixture.isSensor = true;
-    fixture.filter.categoryBits = 0x0002;
-    fixture.filter.maskBits = 0x0008 | 0x0010;
-    shadow->CreateFixture(&fixture);
-    bodies.push_back(shadow);
-  }
-  float phase = 0.0f;
-  for (auto _ : state) {
-    phase += 0.05f;
-    for (std::size_t i = 0; i < bodies.size(); ++i) {
-      const float at = phase - 0.3f * static_cast<float>(i);
-      bodies[i]->SetTransform({4.0f * std::sin(at), -2.5f + 2.0f * std::abs(std::cos(at * 0.7f))},
-                              0.0f);
-    }
-    world.Step(0.02f, 8, 3);
-  }
+  PlayedStage stage(true, shadows);
+  if (!stage.Ready(state)) return;
+  stage.Frames(static_cast<int>(60.0 * (0.6 * shadows + 5.0)));
+  stage.PlayByPattern();
+  measureFrames(state, stage, 120);
 }
-BENCHMARK(BM_Box2DBareStep)->Arg(1)->Arg(20)->Arg(50)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShadowStressFrameNoBot)->Arg(1)->Arg(20)->Arg(50)->Unit(benchmark::kMicrosecond);
+
+// The played stress scene's bodies copied into a plain b2World (same shapes, filters, masses and
+// settings), then moved as they moved over ten seconds of play: before each step every moving
+// body is put where it was in that frame with the velocity it had (the live world's one-way
+// platforms are solid here, so a body left to itself would go another way). One recorded frame
+// per step. What Box2D alone spends on the same bodies: the floor under the
+// figures of BM_ShadowStressFrame.
+class Box2DCopy {
+ public:
+  explicit Box2DCopy(b2World& live) : _world(live.GetGravity()) {
+    _world.SetContactListener(&_oneWay);
+    for (b2Body* body = live.GetBodyList(); body != nullptr; body = body->GetNext()) {
+      b2BodyDef definition;
+      definition.type = body->GetType();
+      definition.position = body->GetPosition();
+      definition.angle = body->GetAngle();
+      definition.linearVelocity = body->GetLinearVelocity();
+      definition.gravityScale = body->GetGravityScale();
+      definition.fixedRotation = body->IsFixedRotation();
+      definition.bullet = body->IsBullet();
+      definition.allowSleep = body->IsSleepingAllowed();
+      definition.awake = body->IsAwake();
+      definition.enabled = body->IsEnabled();
+      b2Body* copy = _world.CreateBody(&definition);
+      for (b2Fixture* fixture = body->GetFixtureList(); fixture != nullptr;
+           fixture = fixture->GetNext()) {
+        b2FixtureDef shape;
+        shape.shape = fixture->GetShape();
+        shape.density = fixture->GetDensity();
+        shape.friction = fixture->GetFriction();
+        shape.restitution = fixture->GetRestitution();
+        shape.isSensor = fixture->IsSensor();
+        shape.filter = fixture->GetFilterData();
+        const auto* collider =
+            reinterpret_cast<const engine::Collider2D*>(fixture->GetUserData().pointer);
+        shape.userData.pointer = collider != nullptr && collider->IsOneWay() ? 1 : 0;
+        copy->CreateFixture(&shape);
+      }
+      if (body->GetType() == b2_dynamicBody) {
+        b2MassData mass;
+        body->GetMassData(&mass);
+        copy->SetMassData(&mass);
+      }
+      _copies.emplace_back(body, copy);
+    }
+  }
+
+  // Notes where the moving bodies of the live world are now, as one frame of moves.
+  void Record(b2World& live) {
+    for (b2Body* body = live.GetBodyList(); body != nullptr; body = body->GetNext()) {
+      if (body->GetType() == b2_staticBody) continue;
+      for (const auto& [original, copy] : _copies) {
+        if (original != body) continue;
+        _moves.push_back({copy, body->GetPosition(), body->GetLinearVelocity()});
+        break;
+      }
+    }
+    _frameEnds.push_back(_moves.size());
+  }
+
+  // Makes the moves of the next recorded frame (from the first again after the last) and steps.
+  void Step(float seconds) {
+    const std::size_t begin = _frame == 0 ? 0 : _frameEnds[_frame - 1];
+    for (std::size_t i = begin; i < _frameEnds[_frame]; ++i) {
+      const Move& move = _moves[i];
+      move.body->SetTransform(move.position, 0.0f);
+      move.body->SetLinearVelocity(move.velocity);
+      move.body->SetAwake(true);
+    }
+    _frame = (_frame + 1) % _frameEnds.size();
+    _world.Step(seconds, 8, 3);
+  }
+  bool Empty() const { return _frameEnds.empty(); }
+
+ private:
+  // The game's one-way platforms, near enough: they hold only a body above them that is not
+  // rising, so the hero jumping up through a row costs the copy no contact the game has not.
+  class OneWayPlatforms : public b2ContactListener {
+   public:
+    void PreSolve(b2Contact* contact, const b2Manifold*) override {
+      const bool oneWayA = contact->GetFixtureA()->GetUserData().pointer == 1;
+      const bool oneWayB = contact->GetFixtureB()->GetUserData().pointer == 1;
+      if (!oneWayA && !oneWayB) return;
+      b2WorldManifold manifold;
+      contact->GetWorldManifold(&manifold);
+      // The normal points from A to B: up from a platform A, down onto a platform B.
+      const float up = oneWayA ? manifold.normal.y : -manifold.normal.y;
+      const b2Body* other = (oneWayA ? contact->GetFixtureB() : contact->GetFixtureA())->GetBody();
+      if (up < 0.7f || other->GetLinearVelocity().y > 0.01f) contact->SetEnabled(false);
+    }
+  };
+  struct Move {
+    b2Body* body;
+    b2Vec2 position;
+    b2Vec2 velocity;
+  };
+  OneWayPlatforms _oneWay;
+  b2World _world;
+  std::vector<std::pair<b2Body*, b2Body*>> _copies;
+  std::vector<Move> _moves;
+  std::vector<std::size_t> _frameEnds;
+  std::size_t _frame = 0;
+};
+
+void BM_Box2DSameBodies(benchmark::State& state) {
+  const int shadows = static_cast<int>(state.range(0));
+  PlayedStage stage(true, shadows);
+  if (!stage.Ready(state)) return;
+  stage.Frames(static_cast<int>(60.0 * (0.6 * shadows + 5.0)));
+  b2World& live = stage.Engine().GetOrAddSubsystem<engine::Physics2D>().World();
+  Box2DCopy copy(live);
+  for (int frame = 0; frame < 600; ++frame) {
+    stage.Frame();
+    copy.Record(live);
+  }
+  const auto step = static_cast<float>(stage.Engine().StepSettings().fixedDeltaTime);
+  for (auto _ : state) copy.Step(step);
+}
+BENCHMARK(BM_Box2DSameBodies)->Arg(1)->Arg(20)->Arg(50)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
