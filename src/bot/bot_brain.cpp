@@ -389,7 +389,9 @@ void BotBrain::dodge(const BotWorldView& view, BotControls& controls) {
         })) {
       continue;
     }
-    const float hit = _forecast.TimeToHit(view, *plan);
+    // Only a plan that meets its danger later than best + DODGE_GAIN is taken: the search for
+    // this one may stop at any touch no later than that.
+    const float hit = _forecast.TimeToHit(view, *plan, best + DODGE_GAIN);
     if (hit > best + DODGE_GAIN) {
       best = hit;
       _direction = plan->direction;

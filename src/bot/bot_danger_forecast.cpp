@@ -341,7 +341,7 @@ std::optional<engine::Vec2> BotDangerForecast::ShadowAhead(engine::Vec2 at, floa
   return _record.PlaceAt(_now + seconds - *track->lag);
 }
 
-float BotDangerForecast::TimeToHit(const BotWorldView& view, const Plan& plan) const {
+float BotDangerForecast::TimeToHit(const BotWorldView& view, const Plan& plan, float enough) const {
   const float span = view.levelRight - view.levelLeft;
   const engine::Vec2 heroVelocity{static_cast<float>(plan.direction) * view.heroRunSpeed,
                                   plan.jump ? JUMP_SPEED : view.heroVelocity.y};
@@ -375,10 +375,13 @@ float BotDangerForecast::TimeToHit(const BotWorldView& view, const Plan& plan) c
   // The first step at which the hero touches something: each danger is followed only up to the
   // earliest touch found so far.
   int hit = HORIZON_STEPS;
+  // A touch at this step or before it is soon enough to end the search.
+  int enoughStep = 0;
+  while (enoughStep + 1 < HORIZON_STEPS && STEP_TIMES[enoughStep + 1] <= enough) ++enoughStep;
   // The danger met first last time is likely to be met first again: followed first, it leaves
   // the least of the others to follow.
   const std::size_t lead = _lead < _tracks.size() ? _lead : 0;
-  for (std::size_t n = 0; n < _tracks.size() && hit > 0; ++n) {
+  for (std::size_t n = 0; n < _tracks.size() && hit > enoughStep; ++n) {
     const std::size_t i = n == 0 ? lead : (n <= lead ? n - 1 : n);
     const int before = hit;
     const Track& track = _tracks[i];
@@ -440,6 +443,7 @@ float BotDangerForecast::TimeToHit(const BotWorldView& view, const Plan& plan) c
   }
   const engine::Vec2 alertReach = touchReach(ALERT_HALF, GUESSED_MARGIN);
   for (const engine::Vec2& alert : view.alerts) {
+    if (hit <= enoughStep) break;
     heroUpTo(hit);
     for (int k = 0; k < hit; ++k) {
       if (touching(heroes[k], alert, ALERT_OFFSET, alertReach, span)) hit = k;

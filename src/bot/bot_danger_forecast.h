@@ -26,8 +26,10 @@ class BotDangerForecast {
   // Takes this frame's hero and dangers; deltaTime is game seconds since the last call.
   void Observe(const BotWorldView& view, float deltaTime);
   // Seconds until the hero following the plan first touches a danger; HORIZON or more when it
-  // does not within the forecast.
-  float TimeToHit(const BotWorldView& view, const Plan& plan) const;
+  // does not within the forecast. The search ends at the first touch found no later than
+  // `enough` seconds: the answer is then that touch's time, which is no later than `enough` but
+  // may be later than the first touch.
+  float TimeToHit(const BotWorldView& view, const Plan& plan, float enough = -1.0f) const;
   // Where the danger at `at` (a live shadow matched to the hero's path) will be `seconds` from
   // now, when that is a place the hero has already been; none otherwise.
   std::optional<engine::Vec2> ShadowAhead(engine::Vec2 at, float seconds) const;

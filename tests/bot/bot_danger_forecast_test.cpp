@@ -66,6 +66,30 @@ TEST(BotDangerForecastTest, TellsWhichWayMeetsAMovingDanger) {
   }
 }
 
+// Told what is soon enough, the search may stop at any touch no later than that; asked for less,
+// it finds the first touch as ever. The later danger comes first in the list, so a search that
+// stops early answers with it.
+TEST(BotDangerForecastTest, ASearchToldWhatIsSoonEnoughStopsThere) {
+  BotWorldView view = heroOnAFloor();
+  view.heroRunSpeed = 4.0f;
+  BotDangerForecast forecast;
+  view.dangers = {{ActorType::SHADOW, {2.6f, 0.0f}}, {ActorType::SHADOW, {1.4f, 0.0f}}};
+  forecast.Observe(view, FRAME);
+  forecast.Observe(view, FRAME);
+  const BotDangerForecast::Plan plan{1, false};
+  const float first = forecast.TimeToHit(view, plan);
+  ASSERT_GT(first, 0.0f);
+  ASSERT_LT(first, BotDangerForecast::HORIZON);
+  for (const float enough : {-1.0f, 0.0f, first - 0.01f}) {
+    EXPECT_EQ(forecast.TimeToHit(view, plan, enough), first) << "enough " << enough;
+  }
+  for (const float enough : {first, first + 0.2f, BotDangerForecast::HORIZON}) {
+    const float hit = forecast.TimeToHit(view, plan, enough);
+    EXPECT_GE(hit, first) << "enough " << enough;
+    EXPECT_LE(hit, enough) << "enough " << enough;
+  }
+}
+
 // The hero ran right along the floor for two seconds and a shadow replays that path one second
 // behind it: the forecast places the shadow exactly where the hero was, so the hero turning round
 // runs into it and the hero running on never does, however long it looks.
