@@ -292,8 +292,9 @@ const std::optional<engine::Vec2>* BotDangerForecast::pathOf(std::size_t i, int 
     return path;
   }
   const float lag = *_tracks[i].lag;
-  const double first = _record[0].time;
-  const double last = _record[_record.Count() - 1].time;
+  const BotHeroRecord::Step* record = _record.Steps();
+  const double first = record[0].time;
+  const double last = record[_record.Count() - 1].time;
   // A replayed shadow walks the record forwards from where it is now.
   std::size_t cursor = course.pathSteps == 0 ? startHint(_tracks[i]) : course.cursor;
   for (int k = course.pathSteps; k < steps; ++k) {
@@ -309,8 +310,8 @@ const std::optional<engine::Vec2>* BotDangerForecast::pathOf(std::size_t i, int 
       continue;
     }
     // Never past the record's end: the last step is at or after `time`.
-    while (_record[cursor].time < time) ++cursor;
-    path[k] = _record.Between(time, cursor);
+    while (record[cursor].time < time) ++cursor;
+    path[k] = BotHeroRecord::Between(record, time, cursor);
   }
   course.cursor = cursor;
   course.pathSteps = steps;

@@ -47,11 +47,15 @@ class BotHeroRecord {
   // second is for times asked in order: `cursor` is moved on to the first step at or after `time`.
   std::optional<engine::Vec2> PlaceAt(double time) const;
   std::optional<engine::Vec2> PlaceAt(double time, std::size_t& cursor) const;
+  // The steps, oldest first, in one piece (while the record holds any).
+  const Step* Steps() const { return &_history[_oldest]; }
   // The hero's position at `time`, within the record, with `low` the first step at or after it.
-  engine::Vec2 Between(double time, std::size_t low) const {
-    if (low == 0) return (*this)[0].position;
-    const Step& a = (*this)[low - 1];
-    const Step& b = (*this)[low];
+  engine::Vec2 Between(double time, std::size_t low) const { return Between(Steps(), time, low); }
+  // The same over the record's steps.
+  static engine::Vec2 Between(const Step* steps, double time, std::size_t low) {
+    if (low == 0) return steps[0].position;
+    const Step& a = steps[low - 1];
+    const Step& b = steps[low];
     const float f = static_cast<float>((time - a.time) / (b.time - a.time));
     // A jump between two frames is the stage's edge, crossed: no point lies between.
     if (std::abs(b.position.x - a.position.x) > 1.0f) return f < 0.5f ? a.position : b.position;
