@@ -24,6 +24,9 @@ void Animator::SetController(std::shared_ptr<const RuntimeAnimatorController> co
     _retiredBehaviours.push_back(std::move(stateBehaviours));
   _behaviours.clear();
   _parameters.clear();
+  _anyStateLinks.clear();
+  _stateLinks.clear();
+  _conditionValues.clear();
   _currentState.reset();
   _reportedState.reset();
   _reentryPending = false;
@@ -48,6 +51,7 @@ void Animator::SetController(std::shared_ptr<const RuntimeAnimatorController> co
   for (const AnimatorParameter& parameter : _controller->Parameters()) {
     _parameters[parameter.name] = {parameter.type, parameter.defaultBool, parameter.defaultFloat};
   }
+  LinkTransitions();
   if (const AnimatorState* start = _controller->DefaultState()) {
     _currentState = static_cast<std::size_t>(start - states.data());
   }
@@ -143,11 +147,38 @@ bool Animator::IsPlaying() const {
   return state != nullptr && IsActiveAndEnabled() && (state->loop || _normalizedTime < 1.0);
 }
 
-bool Animator::ConditionsHold(const AnimatorTransition& transition) const {
+void Animator::LinkTransitions() {
+  const auto& states = _controller->States();
+  for (const AnimatorTransition& transition : _controller->AnyStateTransitions()) {
+    _anyStateLinks.push_back(Link(transition));
+  }
+  _stateLinks.resize(states.size());
+  for (std::size_t i = 0; i < states.size(); ++i) {
+    for (const AnimatorTransition& transition : states[i].transitions) {
+      _stateLinks[i].push_back(Link(transition));
+    }
+  }
+}
+
+Animator::LinkedTransition Animator::Link(const AnimatorTransition& transition) {
+  LinkedTransition linked{&transition, std::nullopt, _conditionValues.size()};
+  if (const AnimatorState* destination = _controller->FindState(transition.destination)) {
+    linked.destination = static_cast<std::size_t>(destination - _controller->States().data());
+  }
   for (const AnimatorCondition& condition : transition.conditions) {
     auto found = _parameters.find(condition.parameter);
-    if (found == _parameters.end()) return false;
-    const ParameterValue& value = found->second;
+    _conditionValues.push_back(found != _parameters.end() ? &found->second : nullptr);
+  }
+  return linked;
+}
+
+bool Animator::ConditionsHold(const LinkedTransition& linked) const {
+  const auto& conditions = linked.transition->conditions;
+  for (std::size_t i = 0; i < conditions.size(); ++i) {
+    const AnimatorCondition& condition = conditions[i];
+    const ParameterValue* found = _conditionValues[linked.firstCondition + i];
+    if (found == nullptr) return false;
+    const ParameterValue& value = *found;
     switch (condition.mode) {
       case AnimatorConditionMode::IF:
         if (!value.boolValue) return false;
@@ -166,32 +197,35 @@ bool Animator::ConditionsHold(const AnimatorTransition& transition) const {
   return true;
 }
 
-void Animator::ConsumeTriggers(const AnimatorTransition& transition) {
-  for (const AnimatorCondition& condition : transition.conditions) {
-    auto found = _parameters.find(condition.parameter);
-    if (found != _parameters.end() && found->second.type == AnimatorParameterType::TRIGGER) {
-      found->second.boolValue = false;
+void Animator::ConsumeTriggers(const LinkedTransition& linked) {
+  const std::size_t count = linked.transition->conditions.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    ParameterValue* found = _conditionValues[linked.firstCondition + i];
+    if (found != nullptr && found->type == AnimatorParameterType::TRIGGER) {
+      found->boolValue = false;
     }
   }
 }
 
-const AnimatorTransition* Animator::ChooseTransition() const {
-  const AnimatorState* current = CurrentState();
-  auto ready = [&](const AnimatorTransition& transition, bool fromAnyState) {
+const Animator::LinkedTransition* Animator::ChooseTransition() const {
+  const std::size_t current = *_currentState;
+  auto ready = [&](const LinkedTransition& linked, bool fromAnyState) {
+    const AnimatorTransition& transition = *linked.transition;
     // The exit time first: it is the cheapest test and turns most transitions down.
     if (transition.hasExitTime && _normalizedTime + TIME_TOLERANCE < transition.exitTime) {
       return false;
     }
-    const AnimatorState* destination = _controller->FindState(transition.destination);
-    if (destination == nullptr) return false;
-    if (fromAnyState && destination == current && !transition.canTransitionToSelf) return false;
-    return ConditionsHold(transition);
+    if (!linked.destination) return false;
+    if (fromAnyState && *linked.destination == current && !transition.canTransitionToSelf) {
+      return false;
+    }
+    return ConditionsHold(linked);
   };
-  for (const AnimatorTransition& transition : _controller->AnyStateTransitions()) {
-    if (ready(transition, true)) return &transition;
+  for (const LinkedTransition& linked : _anyStateLinks) {
+    if (ready(linked, true)) return &linked;
   }
-  for (const AnimatorTransition& transition : current->transitions) {
-    if (ready(transition, false)) return &transition;
+  for (const LinkedTransition& linked : _stateLinks[current]) {
+    if (ready(linked, false)) return &linked;
   }
   return nullptr;
 }
@@ -237,10 +271,9 @@ void Animator::Advance(float deltaTime) {
   const float length = std::max(state->Length(), 1e-4f);
   _normalizedTime += static_cast<double>(deltaTime) * _speed * state->speed / length;
 
-  if (const AnimatorTransition* transition = ChooseTransition()) {
+  if (const LinkedTransition* transition = ChooseTransition()) {
     ConsumeTriggers(*transition);
-    const AnimatorState* destination = _controller->FindState(transition->destination);
-    SwitchTo(static_cast<std::size_t>(destination - _controller->States().data()), 0.0);
+    SwitchTo(*transition->destination, 0.0);
     ReportEntryAndExit();
     if (!stillMine()) return;
   }
