@@ -42,6 +42,14 @@ bool Routine::Tick(Phase phase) {
   return !_handle || TickHandle(_handle, phase);
 }
 
+bool Routine::StillWaits(Phase phase) const {
+  if (!_handle) return false;
+  Handle waiting = _handle;
+  while (waiting.promise().child) waiting = waiting.promise().child;
+  promise_type& promise = waiting.promise();
+  return promise.wait != WaitKind::CONDITION && !WaitIsOver(promise, phase);
+}
+
 bool Routine::WaitIsOver(promise_type& promise, Phase phase) {
   const Engine& engine = Engine::Current();
   switch (promise.wait) {
