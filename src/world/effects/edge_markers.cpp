@@ -149,8 +149,9 @@ void EdgeMarkers::Place(float left, float right, float bottom, float top) {
   for (Kind kind : {Kind::BOSS, Kind::THREAT, Kind::COIN}) {
     for (const Tracked& tracked : _tracked) {
       if (_shown >= MARKER_COUNT) break;
+      if (tracked.kind != kind) continue;
       const Actor* actor = tracked.actor.Get();
-      if (tracked.kind != kind || actor == nullptr || !isShownThreat(tracked)) continue;
+      if (actor == nullptr || !isShownThreat(tracked)) continue;
       const engine::Vec3 at = actor->GetNode().Position();
       // A coin reaches as far up as down; a body stands on its position.
       const bool coin = kind == Kind::COIN;
