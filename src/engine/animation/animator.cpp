@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/animation/animator_system.h"
 #include "engine/core/alpha_target.h"
@@ -10,6 +11,19 @@
 #include "engine/core/sprite_renderer.h"
 
 namespace engine {
+namespace {
+
+// std::floor, with the usual case (a time above zero and not huge) done by truncation,
+// which gives the same value there.
+double WholePasses(double normalizedTime) {
+  constexpr double EXACT_BELOW = 4503599627370496.0;  // 2^52: every double past it is whole
+  if (normalizedTime > 0.0 && normalizedTime < EXACT_BELOW) {
+    return static_cast<double>(static_cast<std::int64_t>(normalizedTime));
+  }
+  return std::floor(normalizedTime);
+}
+
+}  // namespace
 
 Animator::Animator(std::shared_ptr<const RuntimeAnimatorController> controller) {
   SetController(std::move(controller));
@@ -292,7 +306,7 @@ void Animator::ApplyClip() {
   const AnimationClip* clip = state.clip.get();
   double pass = _normalizedTime;
   if (state.loop) {
-    pass = _normalizedTime - std::floor(_normalizedTime);
+    pass = _normalizedTime - WholePasses(_normalizedTime);
     // The end of a pass shows its last frame: a state held at normalized time 1.0 stays there.
     if (pass == 0.0 && _normalizedTime > 0.0) pass = 1.0;
   }
