@@ -261,7 +261,6 @@ void Animator::NotifyBehaviours(std::size_t stateIndex, bool entering) {
 
 void Animator::ReportEntryAndExit() {
   const unsigned generation = _controllerGeneration;
-  if (_reportedState == _currentState && !_reentryPending) return;
   _reentryPending = false;
   const std::optional<std::size_t> left = _reportedState;
   const std::size_t entered = *_currentState;
@@ -279,7 +278,7 @@ void Animator::Advance(float deltaTime) {
   const std::shared_ptr<const RuntimeAnimatorController> controller = _controller;
   auto stillMine = [&] { return !IsDestroyed() && _controller == controller && CurrentState(); };
 
-  ReportEntryAndExit();
+  if (EntryOrExitDue()) ReportEntryAndExit();
   if (!stillMine()) return;
   const AnimatorState* state = CurrentState();
   const float length = std::max(state->Length(), 1e-4f);
@@ -288,7 +287,7 @@ void Animator::Advance(float deltaTime) {
   if (const LinkedTransition* transition = ChooseTransition()) {
     ConsumeTriggers(*transition);
     SwitchTo(*transition->destination, 0.0);
-    ReportEntryAndExit();
+    if (EntryOrExitDue()) ReportEntryAndExit();
     if (!stillMine()) return;
   }
   ApplyClip();
@@ -312,23 +311,26 @@ void Animator::ApplyClip() {
   }
   const float time = static_cast<float>(std::clamp(pass, 0.0, 1.0)) * state.Length();
 
-  if (const std::string* sprite = clip ? clip->SpriteAt(time) : nullptr) {
+  // Each key list is asked only when the clip keys that property at all.
+  if (const std::string* sprite = clip && !clip->sprites.empty() ? clip->SpriteAt(time) : nullptr) {
     auto* renderer = node.GetComponent<SpriteRenderer>();
     if (renderer != nullptr && renderer->Sprite() != *sprite) renderer->SetSprite(*sprite);
   }
-  if (std::optional<Vec3> scale = clip ? clip->ScaleAt(time) : std::nullopt) {
+  if (std::optional<Vec3> scale =
+          clip && !clip->scales.empty() ? clip->ScaleAt(time) : std::nullopt) {
     node.SetLocalScale(*scale);
   } else if (_animatesScale) {
     node.SetLocalScale(_defaultScale);
   }
-  std::optional<Vec3> offset = clip ? clip->PositionOffsetAt(time) : std::nullopt;
+  std::optional<Vec3> offset =
+      clip && !clip->positionOffsets.empty() ? clip->PositionOffsetAt(time) : std::nullopt;
   if (!offset && _animatesPositionOffset) offset = Vec3{};
   if (offset) {
     // The node's own position may have moved since the last frame; the offset rides on it.
     node.SetLocalPosition(node.LocalPosition() - _appliedOffset + *offset);
     _appliedOffset = *offset;
   }
-  std::optional<float> alpha = clip ? clip->AlphaAt(time) : std::nullopt;
+  std::optional<float> alpha = clip && !clip->alphas.empty() ? clip->AlphaAt(time) : std::nullopt;
   if (!alpha && _animatesAlpha) alpha = _defaultAlpha;
   if (alpha) {
     _alphaTargets.clear();

@@ -92,6 +92,8 @@ class Animator : public Component {
   void ConsumeTriggers(const LinkedTransition& linked);
   const LinkedTransition* ChooseTransition() const;
   void SwitchTo(std::size_t stateIndex, double normalizedTime);
+  // Whether behaviours have yet to hear of the current state's entry (and the last one's exit).
+  bool EntryOrExitDue() const { return _reportedState != _currentState || _reentryPending; }
   void ReportEntryAndExit();
   void NotifyBehaviours(std::size_t stateIndex, bool entering);
   void ApplyClip();
