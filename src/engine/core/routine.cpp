@@ -47,7 +47,16 @@ bool Routine::StillWaits(Phase phase) const {
   Handle waiting = _handle;
   while (waiting.promise().child) waiting = waiting.promise().child;
   promise_type& promise = waiting.promise();
-  return promise.wait != WaitKind::CONDITION && !WaitIsOver(promise, phase);
+  switch (promise.wait) {
+    case WaitKind::NONE:
+    case WaitKind::CONDITION:
+      return false;
+    case WaitKind::END_OF_FRAME:
+      return phase != Phase::END_OF_FRAME;
+    default:
+      // The rest only ever end after update, so the frame's end needs no look at the clock.
+      return phase != Phase::AFTER_UPDATE || !WaitIsOver(promise, phase);
+  }
 }
 
 bool Routine::WaitIsOver(promise_type& promise, Phase phase) {
