@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/animation/animator_system.h"
 #include "engine/core/alpha_target.h"
@@ -10,6 +11,19 @@
 #include "engine/core/sprite_renderer.h"
 
 namespace engine {
+namespace {
+
+// std::floor, with the usual case (a time above zero and not huge) done by truncation,
+// which gives the same value there.
+double WholePasses(double normalizedTime) {
+  constexpr double EXACT_BELOW = 4503599627370496.0;  // 2^52: every double past it is whole
+  if (normalizedTime > 0.0 && normalizedTime < EXACT_BELOW) {
+    return static_cast<double>(static_cast<std::int64_t>(normalizedTime));
+  }
+  return std::floor(normalizedTime);
+}
+
+}  // namespace
 
 Animator::Animator(std::shared_ptr<const RuntimeAnimatorController> controller) {
   SetController(std::move(controller));
@@ -24,6 +38,9 @@ void Animator::SetController(std::shared_ptr<const RuntimeAnimatorController> co
     _retiredBehaviours.push_back(std::move(stateBehaviours));
   _behaviours.clear();
   _parameters.clear();
+  _anyStateLinks.clear();
+  _stateLinks.clear();
+  _conditionValues.clear();
   _currentState.reset();
   _reportedState.reset();
   _reentryPending = false;
@@ -48,6 +65,7 @@ void Animator::SetController(std::shared_ptr<const RuntimeAnimatorController> co
   for (const AnimatorParameter& parameter : _controller->Parameters()) {
     _parameters[parameter.name] = {parameter.type, parameter.defaultBool, parameter.defaultFloat};
   }
+  LinkTransitions();
   if (const AnimatorState* start = _controller->DefaultState()) {
     _currentState = static_cast<std::size_t>(start - states.data());
   }
@@ -143,11 +161,38 @@ bool Animator::IsPlaying() const {
   return state != nullptr && IsActiveAndEnabled() && (state->loop || _normalizedTime < 1.0);
 }
 
-bool Animator::ConditionsHold(const AnimatorTransition& transition) const {
+void Animator::LinkTransitions() {
+  const auto& states = _controller->States();
+  for (const AnimatorTransition& transition : _controller->AnyStateTransitions()) {
+    _anyStateLinks.push_back(Link(transition));
+  }
+  _stateLinks.resize(states.size());
+  for (std::size_t i = 0; i < states.size(); ++i) {
+    for (const AnimatorTransition& transition : states[i].transitions) {
+      _stateLinks[i].push_back(Link(transition));
+    }
+  }
+}
+
+Animator::LinkedTransition Animator::Link(const AnimatorTransition& transition) {
+  LinkedTransition linked{&transition, std::nullopt, _conditionValues.size()};
+  if (const AnimatorState* destination = _controller->FindState(transition.destination)) {
+    linked.destination = static_cast<std::size_t>(destination - _controller->States().data());
+  }
   for (const AnimatorCondition& condition : transition.conditions) {
     auto found = _parameters.find(condition.parameter);
-    if (found == _parameters.end()) return false;
-    const ParameterValue& value = found->second;
+    _conditionValues.push_back(found != _parameters.end() ? &found->second : nullptr);
+  }
+  return linked;
+}
+
+bool Animator::ConditionsHold(const LinkedTransition& linked) const {
+  const auto& conditions = linked.transition->conditions;
+  for (std::size_t i = 0; i < conditions.size(); ++i) {
+    const AnimatorCondition& condition = conditions[i];
+    const ParameterValue* found = _conditionValues[linked.firstCondition + i];
+    if (found == nullptr) return false;
+    const ParameterValue& value = *found;
     switch (condition.mode) {
       case AnimatorConditionMode::IF:
         if (!value.boolValue) return false;
@@ -166,32 +211,35 @@ bool Animator::ConditionsHold(const AnimatorTransition& transition) const {
   return true;
 }
 
-void Animator::ConsumeTriggers(const AnimatorTransition& transition) {
-  for (const AnimatorCondition& condition : transition.conditions) {
-    auto found = _parameters.find(condition.parameter);
-    if (found != _parameters.end() && found->second.type == AnimatorParameterType::TRIGGER) {
-      found->second.boolValue = false;
+void Animator::ConsumeTriggers(const LinkedTransition& linked) {
+  const std::size_t count = linked.transition->conditions.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    ParameterValue* found = _conditionValues[linked.firstCondition + i];
+    if (found != nullptr && found->type == AnimatorParameterType::TRIGGER) {
+      found->boolValue = false;
     }
   }
 }
 
-const AnimatorTransition* Animator::ChooseTransition() const {
-  const AnimatorState* current = CurrentState();
-  auto ready = [&](const AnimatorTransition& transition, bool fromAnyState) {
+const Animator::LinkedTransition* Animator::ChooseTransition() const {
+  const std::size_t current = *_currentState;
+  auto ready = [&](const LinkedTransition& linked, bool fromAnyState) {
+    const AnimatorTransition& transition = *linked.transition;
     // The exit time first: it is the cheapest test and turns most transitions down.
     if (transition.hasExitTime && _normalizedTime + TIME_TOLERANCE < transition.exitTime) {
       return false;
     }
-    const AnimatorState* destination = _controller->FindState(transition.destination);
-    if (destination == nullptr) return false;
-    if (fromAnyState && destination == current && !transition.canTransitionToSelf) return false;
-    return ConditionsHold(transition);
+    if (!linked.destination) return false;
+    if (fromAnyState && *linked.destination == current && !transition.canTransitionToSelf) {
+      return false;
+    }
+    return ConditionsHold(linked);
   };
-  for (const AnimatorTransition& transition : _controller->AnyStateTransitions()) {
-    if (ready(transition, true)) return &transition;
+  for (const LinkedTransition& linked : _anyStateLinks) {
+    if (ready(linked, true)) return &linked;
   }
-  for (const AnimatorTransition& transition : current->transitions) {
-    if (ready(transition, false)) return &transition;
+  for (const LinkedTransition& linked : _stateLinks[current]) {
+    if (ready(linked, false)) return &linked;
   }
   return nullptr;
 }
@@ -213,7 +261,6 @@ void Animator::NotifyBehaviours(std::size_t stateIndex, bool entering) {
 
 void Animator::ReportEntryAndExit() {
   const unsigned generation = _controllerGeneration;
-  if (_reportedState == _currentState && !_reentryPending) return;
   _reentryPending = false;
   const std::optional<std::size_t> left = _reportedState;
   const std::size_t entered = *_currentState;
@@ -231,17 +278,16 @@ void Animator::Advance(float deltaTime) {
   const std::shared_ptr<const RuntimeAnimatorController> controller = _controller;
   auto stillMine = [&] { return !IsDestroyed() && _controller == controller && CurrentState(); };
 
-  ReportEntryAndExit();
+  if (EntryOrExitDue()) ReportEntryAndExit();
   if (!stillMine()) return;
   const AnimatorState* state = CurrentState();
   const float length = std::max(state->Length(), 1e-4f);
   _normalizedTime += static_cast<double>(deltaTime) * _speed * state->speed / length;
 
-  if (const AnimatorTransition* transition = ChooseTransition()) {
+  if (const LinkedTransition* transition = ChooseTransition()) {
     ConsumeTriggers(*transition);
-    const AnimatorState* destination = _controller->FindState(transition->destination);
-    SwitchTo(static_cast<std::size_t>(destination - _controller->States().data()), 0.0);
-    ReportEntryAndExit();
+    SwitchTo(*transition->destination, 0.0);
+    if (EntryOrExitDue()) ReportEntryAndExit();
     if (!stillMine()) return;
   }
   ApplyClip();
@@ -259,29 +305,32 @@ void Animator::ApplyClip() {
   const AnimationClip* clip = state.clip.get();
   double pass = _normalizedTime;
   if (state.loop) {
-    pass = _normalizedTime - std::floor(_normalizedTime);
+    pass = _normalizedTime - WholePasses(_normalizedTime);
     // The end of a pass shows its last frame: a state held at normalized time 1.0 stays there.
     if (pass == 0.0 && _normalizedTime > 0.0) pass = 1.0;
   }
   const float time = static_cast<float>(std::clamp(pass, 0.0, 1.0)) * state.Length();
 
-  if (const std::string* sprite = clip ? clip->SpriteAt(time) : nullptr) {
+  // Each key list is asked only when the clip keys that property at all.
+  if (const std::string* sprite = clip && !clip->sprites.empty() ? clip->SpriteAt(time) : nullptr) {
     auto* renderer = node.GetComponent<SpriteRenderer>();
     if (renderer != nullptr && renderer->Sprite() != *sprite) renderer->SetSprite(*sprite);
   }
-  if (std::optional<Vec3> scale = clip ? clip->ScaleAt(time) : std::nullopt) {
+  if (std::optional<Vec3> scale =
+          clip && !clip->scales.empty() ? clip->ScaleAt(time) : std::nullopt) {
     node.SetLocalScale(*scale);
   } else if (_animatesScale) {
     node.SetLocalScale(_defaultScale);
   }
-  std::optional<Vec3> offset = clip ? clip->PositionOffsetAt(time) : std::nullopt;
+  std::optional<Vec3> offset =
+      clip && !clip->positionOffsets.empty() ? clip->PositionOffsetAt(time) : std::nullopt;
   if (!offset && _animatesPositionOffset) offset = Vec3{};
   if (offset) {
     // The node's own position may have moved since the last frame; the offset rides on it.
     node.SetLocalPosition(node.LocalPosition() - _appliedOffset + *offset);
     _appliedOffset = *offset;
   }
-  std::optional<float> alpha = clip ? clip->AlphaAt(time) : std::nullopt;
+  std::optional<float> alpha = clip && !clip->alphas.empty() ? clip->AlphaAt(time) : std::nullopt;
   if (!alpha && _animatesAlpha) alpha = _defaultAlpha;
   if (alpha) {
     _alphaTargets.clear();

@@ -78,10 +78,22 @@ class Animator : public Component {
   ParameterValue* FindParameter(std::string_view name, AnimatorParameterType type);
   const ParameterValue* FindParameter(std::string_view name, AnimatorParameterType type) const;
   void WarnOnce(std::string_view what, std::string_view name) const;
-  bool ConditionsHold(const AnimatorTransition& transition) const;
-  void ConsumeTriggers(const AnimatorTransition& transition);
-  const AnimatorTransition* ChooseTransition() const;
+  // A transition with what it names looked up once per controller, not by name each update.
+  struct LinkedTransition {
+    const AnimatorTransition* transition;
+    std::optional<std::size_t> destination;
+    // Where its conditions' parameters start in _conditionValues.
+    std::size_t firstCondition;
+  };
+
+  void LinkTransitions();
+  LinkedTransition Link(const AnimatorTransition& transition);
+  bool ConditionsHold(const LinkedTransition& linked) const;
+  void ConsumeTriggers(const LinkedTransition& linked);
+  const LinkedTransition* ChooseTransition() const;
   void SwitchTo(std::size_t stateIndex, double normalizedTime);
+  // Whether behaviours have yet to hear of the current state's entry (and the last one's exit).
+  bool EntryOrExitDue() const { return _reportedState != _currentState || _reentryPending; }
   void ReportEntryAndExit();
   void NotifyBehaviours(std::size_t stateIndex, bool entering);
   void ApplyClip();
@@ -97,6 +109,12 @@ class Animator : public Component {
   bool _animatesPositionOffset = false;
   bool _animatesAlpha = false;
   std::map<std::string, ParameterValue, std::less<>> _parameters;
+  std::vector<LinkedTransition> _anyStateLinks;
+  // Per state index.
+  std::vector<std::vector<LinkedTransition>> _stateLinks;
+  // Each linked condition's parameter (null when the controller has none of that name); the map's
+  // entries stay put until the controller changes.
+  std::vector<ParameterValue*> _conditionValues;
   std::optional<std::size_t> _currentState;
   double _normalizedTime = 0.0;
   // The state whose entry behaviours have heard; differs from the current one after a Play.

@@ -4,10 +4,6 @@
 
 namespace engine {
 
-float AnimatorState::Length() const {
-  return clip ? clip->length : 1.0f;
-}
-
 AnimatorState& RuntimeAnimatorController::AddState(AnimatorState state) {
   if (_states.empty() && _defaultState.empty()) _defaultState = state.name;
   _states.push_back(std::move(state));

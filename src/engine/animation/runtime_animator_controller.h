@@ -48,7 +48,7 @@ struct AnimatorState {
   bool loop = false;
   std::vector<AnimatorTransition> transitions{};
 
-  float Length() const;
+  float Length() const { return clip ? clip->length : 1.0f; }
 };
 
 // A state machine description shared by every animator that plays it: states, parameters,

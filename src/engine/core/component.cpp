@@ -59,7 +59,8 @@ void Component::TickRoutines(Routine::Phase phase) {
   const unsigned generation = _routineGeneration;
   for (std::size_t i = 0; i < count && i < _routines.size(); ++i) {
     if (!_enabledState || generation != _routineGeneration) return;
-    if (!_routines[i].Valid()) continue;
+    // Most routines wait on a time or the next frame: those are looked at where they lie.
+    if (!_routines[i].Valid() || _routines[i].StillWaits(phase)) continue;
     Routine running = std::move(_routines[i]);
     const bool finished = running.Tick(phase);
     if (generation != _routineGeneration) return;

@@ -125,19 +125,19 @@ void Node::SetParent(Node* parent, bool keepWorldPosition) {
 Vec3 Node::Position() const {
   Vec3 position;
   Vec3 scale;
-  worldPositionAndScale(position, scale);
+  WorldPositionAndScale(position, scale);
   return position;
 }
 
 // One walk up the chain carrying the scale down, rather than asking every ancestor for its own
 // position and scale (a walk of the chain at each level); the same sums in the same order.
-void Node::worldPositionAndScale(Vec3& position, Vec3& scale) const {
+void Node::WorldPositionAndScale(Vec3& position, Vec3& scale) const {
   if (_parent == nullptr) {
     position = _localPosition;
     scale = _localScale;
     return;
   }
-  _parent->worldPositionAndScale(position, scale);
+  _parent->WorldPositionAndScale(position, scale);
   position = position + _localPosition.Scaled(scale);
   scale = scale.Scaled(_localScale);
 }
@@ -147,8 +147,10 @@ void Node::SetPosition(Vec3 position) {
     _localPosition = position;
     return;
   }
-  const Vec3 origin = _parent->Position();
-  const Vec3 scale = _parent->LossyScale();
+  // One walk for both: the same sums as Position and LossyScale work out apart.
+  Vec3 origin;
+  Vec3 scale;
+  _parent->WorldPositionAndScale(origin, scale);
   auto divide = [](float value, float by) { return by == 0.0f ? 0.0f : value / by; };
   _localPosition = {divide(position.x - origin.x, scale.x), divide(position.y - origin.y, scale.y),
                     divide(position.z - origin.z, scale.z)};

@@ -57,6 +57,8 @@ class Node : public Object {
   Vec3 LocalScale() const { return _localScale; }
   void SetLocalScale(Vec3 scale) { _localScale = scale; }
   Vec3 LossyScale() const;
+  // Position and LossyScale together, in one walk to the root.
+  void WorldPositionAndScale(Vec3& position, Vec3& scale) const;
 
   template <typename T, typename... Args>
   T& AddComponent(Args&&... args) {
@@ -142,8 +144,6 @@ class Node : public Object {
   bool SurvivesSceneChanges() const;
 
  private:
-  // The world position and the scale of this node, worked out in one walk to the root.
-  void worldPositionAndScale(Vec3& position, Vec3& scale) const;
   friend class Engine;
 
   struct Match {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 namespace engine {
@@ -11,15 +12,23 @@ class Object {
   Object() = default;
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
-  virtual ~Object() = default;
+  virtual ~Object() { MarkDestroyed(); }
 
   bool IsDestroyed() const { return _lifeToken == nullptr; }
   std::weak_ptr<const bool> LifeToken() const { return _lifeToken; }
+  // How many objects have been destroyed so far, in every engine: a look that found handles
+  // alive still holds while this stays the same.
+  static std::uint64_t DestroyedCount() { return destroyedCount; }
 
  protected:
-  void MarkDestroyed() { _lifeToken.reset(); }
+  void MarkDestroyed() {
+    if (_lifeToken == nullptr) return;
+    _lifeToken.reset();
+    ++destroyedCount;
+  }
 
  private:
+  inline static std::uint64_t destroyedCount = 0;
   std::shared_ptr<const bool> _lifeToken = std::make_shared<const bool>(true);
 };
 

@@ -42,6 +42,23 @@ bool Routine::Tick(Phase phase) {
   return !_handle || TickHandle(_handle, phase);
 }
 
+bool Routine::StillWaits(Phase phase) const {
+  if (!_handle) return false;
+  Handle waiting = _handle;
+  while (waiting.promise().child) waiting = waiting.promise().child;
+  promise_type& promise = waiting.promise();
+  switch (promise.wait) {
+    case WaitKind::NONE:
+    case WaitKind::CONDITION:
+      return false;
+    case WaitKind::END_OF_FRAME:
+      return phase != Phase::END_OF_FRAME;
+    default:
+      // The rest only ever end after update, so the frame's end needs no look at the clock.
+      return phase != Phase::AFTER_UPDATE || !WaitIsOver(promise, phase);
+  }
+}
+
 bool Routine::WaitIsOver(promise_type& promise, Phase phase) {
   const Engine& engine = Engine::Current();
   switch (promise.wait) {

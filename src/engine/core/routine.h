@@ -54,6 +54,9 @@ class Routine {
   bool Begin();
   // Resumes the routine if what it waits for has come in this phase. Returns true when finished.
   bool Tick(Phase phase);
+  // True when a Tick in this phase would surely not resume the routine; a routine waiting on a
+  // condition is never known to wait on, as only asking the condition tells.
+  bool StillWaits(Phase phase) const;
 
   // Awaiting a routine runs it as a child: the parent goes on when the child has finished.
   // A child that finishes at once is not suspended on, so long chains never grow the stack.

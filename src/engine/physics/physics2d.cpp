@@ -188,13 +188,21 @@ void Physics2D::SyncFromScene() {
     Rigidbody2D* body = collider->_bodyFound;
     const Node& node = collider->GetNode();
     const Vec2 origin = body != nullptr ? OffsetFromAncestor(node, body->GetNode()) : Vec2{};
-    const Vec2 scale = node.LossyScale().XY();
+    // A collider of its own is placed where its node is: both read in one walk.
+    Vec3 world;
+    Vec3 lossyScale;
+    if (body == nullptr) {
+      node.WorldPositionAndScale(world, lossyScale);
+    } else {
+      lossyScale = node.LossyScale();
+    }
+    const Vec2 scale = lossyScale.XY();
     if (collider->_shapeChanged || collider->_fixture == nullptr || body != collider->_attached ||
         origin != collider->_builtOrigin || scale != collider->_builtScale) {
       DestroyFixture(*collider);
       BuildFixture(*collider, body, origin, scale);
     } else if (body == nullptr) {
-      const Vec2 position = node.Position().XY();
+      const Vec2 position = world.XY();
       if (position == collider->_syncedPosition) continue;
       collider->_syncedPosition = position;
       Teleport(*collider->_ownBody, position);
@@ -270,9 +278,11 @@ void Physics2D::WriteBodiesToNodes() {
     const Vec3 current = node.Position();
     if (current.x != position.x || current.y != position.y) {
       node.SetPosition({position.x, position.y, current.z});
+      // Read back: a child node's world position may round differently from the body's.
+      body->_syncedPosition = node.Position().XY();
+    } else {
+      body->_syncedPosition = current.XY();
     }
-    // Read back: a child node's world position may round differently from the body's.
-    body->_syncedPosition = node.Position().XY();
   }
 }
 

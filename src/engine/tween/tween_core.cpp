@@ -9,19 +9,26 @@
 namespace engine {
 
 bool TweenCore::TargetsAlive() const {
-  return std::all_of(_linkedNodes.begin(), _linkedNodes.end(),
-                     [](const Handle<Node>& node) { return static_cast<bool>(node); }) &&
-         std::all_of(
-             _linkedComponents.begin(), _linkedComponents.end(),
-             [](const Handle<Component>& component) { return static_cast<bool>(component); });
+  // Targets only die with some object's destruction, so the last look holds until the next one.
+  const std::uint64_t stamp = Object::DestroyedCount() + 1;
+  if (_aliveWhileDestroyed == stamp) return true;
+  const bool alive =
+      std::all_of(_linkedNodes.begin(), _linkedNodes.end(),
+                  [](const Handle<Node>& node) { return static_cast<bool>(node); }) &&
+      std::all_of(_linkedComponents.begin(), _linkedComponents.end(),
+                  [](const Handle<Component>& component) { return static_cast<bool>(component); });
+  if (alive) _aliveWhileDestroyed = stamp;
+  return alive;
 }
 
 void TweenCore::Link(Node& node) {
   _linkedNodes.emplace_back(&node);
+  _aliveWhileDestroyed = 0;
 }
 
 void TweenCore::Link(Component& component) {
   _linkedComponents.emplace_back(&component);
+  _aliveWhileDestroyed = 0;
 }
 
 bool TweenCore::IsLinkedTo(const Node& node) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -78,6 +79,8 @@ class TweenCore {
   bool _started = false;
   double _elapsed = 0.0;
   int _completedLoops = 0;
+  // Object::DestroyedCount() + 1 when every target was last found alive; 0 for not yet.
+  mutable std::uint64_t _aliveWhileDestroyed = 0;
   std::function<void()> _onComplete;
   std::vector<Handle<Node>> _linkedNodes;
   std::vector<Handle<Component>> _linkedComponents;

@@ -47,7 +47,7 @@ const std::vector<std::string>& EdgeMarkers::InterestedEvents() const {
 }
 
 void EdgeMarkers::Awake() {
-  _tracked.reserve(TRACK_CAPACITY);
+  for (std::vector<Tracked>& tracked : _tracked) tracked.reserve(TRACK_CAPACITY);
   const char* kinds[3] = {"boss", "threat", "coin"};
   for (std::size_t kind = 0; kind < 3; ++kind) {
     const std::string stem = std::string("fx_marker_") + kinds[kind];
@@ -96,20 +96,31 @@ bool EdgeMarkers::OnEvent(const IVekEvent& eventData) {
   return true;
 }
 
+std::size_t EdgeMarkers::TrackedCount() const {
+  return _tracked[0].size() + _tracked[1].size() + _tracked[2].size();
+}
+
 void EdgeMarkers::track(Actor* actor) {
   const std::optional<Kind> kind = kindOf(actor->Type());
   if (!kind) return;
-  if (_tracked.size() >= TRACK_CAPACITY) {
-    std::erase_if(_tracked, [](const Tracked& t) { return !t.actor; });
-    if (_tracked.size() >= TRACK_CAPACITY) return;
+  if (TrackedCount() >= TRACK_CAPACITY) {
+    for (std::vector<Tracked>& tracked : _tracked) {
+      std::erase_if(tracked, [](const Tracked& t) { return !t.actor; });
+    }
+    if (TrackedCount() >= TRACK_CAPACITY) return;
   }
   const auto same = [actor](const Tracked& t) { return t.actor == actor; };
-  if (std::any_of(_tracked.begin(), _tracked.end(), same)) return;
-  _tracked.push_back({actor, *kind, dynamic_cast<const MobActor*>(actor)});
+  for (const std::vector<Tracked>& tracked : _tracked) {
+    if (std::any_of(tracked.begin(), tracked.end(), same)) return;
+  }
+  _tracked[static_cast<std::size_t>(*kind)].push_back(
+      {actor, *kind, dynamic_cast<const MobActor*>(actor)});
 }
 
 void EdgeMarkers::forget(const Actor* actor) {
-  std::erase_if(_tracked, [actor](const Tracked& t) { return !t.actor || t.actor == actor; });
+  for (std::vector<Tracked>& tracked : _tracked) {
+    std::erase_if(tracked, [actor](const Tracked& t) { return !t.actor || t.actor == actor; });
+  }
 }
 
 void EdgeMarkers::LateUpdate() {
@@ -147,10 +158,10 @@ void EdgeMarkers::Place(float left, float right, float bottom, float top) {
   const float minX = std::min(left + EDGE_INSET, right);
   const float maxX = std::max(right - EDGE_INSET, minX);
   for (Kind kind : {Kind::BOSS, Kind::THREAT, Kind::COIN}) {
-    for (const Tracked& tracked : _tracked) {
+    for (const Tracked& tracked : _tracked[static_cast<std::size_t>(kind)]) {
       if (_shown >= MARKER_COUNT) break;
       const Actor* actor = tracked.actor.Get();
-      if (tracked.kind != kind || actor == nullptr || !isShownThreat(tracked)) continue;
+      if (actor == nullptr || !isShownThreat(tracked)) continue;
       const engine::Vec3 at = actor->GetNode().Position();
       // A coin reaches as far up as down; a body stands on its position.
       const bool coin = kind == Kind::COIN;

@@ -57,7 +57,7 @@ class EdgeMarkers : public engine::Component, public IVekEventObserverEx {
   // The arrows shown now.
   std::size_t ShownCount() const { return _shown; }
   Marker ShownMarker(std::size_t index) const { return _markers[index]; }
-  std::size_t TrackedCount() const { return _tracked.size(); }
+  std::size_t TrackedCount() const;
 
   const std::vector<std::string>& InterestedEvents() const override;
   bool OnEvent(const IVekEvent& eventData) override;
@@ -82,7 +82,8 @@ class EdgeMarkers : public engine::Component, public IVekEventObserverEx {
   bool mergesWithShown(Kind kind, bool above, float x) const;
   void show(std::size_t index, Kind kind, bool above, float x, float y);
 
-  std::vector<Tracked> _tracked;
+  // By kind, each in the order tracked: arrows are laid kind by kind, so each list is read once.
+  std::array<std::vector<Tracked>, 3> _tracked;
   std::array<engine::Handle<engine::SpriteRenderer>, MARKER_COUNT> _renderers;
   std::array<Marker, MARKER_COUNT> _markers{};
   // Sprites by kind, pointing up and down.
