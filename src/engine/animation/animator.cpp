@@ -34,6 +34,7 @@ Animator::~Animator() = default;
 void Animator::SetController(std::shared_ptr<const RuntimeAnimatorController> controller) {
   if (controller == _controller) return;
   ++_controllerGeneration;
+  if (_controller) _retiredControllers.push_back(std::move(_controller));
   for (auto& stateBehaviours : _behaviours)
     _retiredBehaviours.push_back(std::move(stateBehaviours));
   _behaviours.clear();
@@ -274,9 +275,14 @@ void Animator::ReportEntryAndExit() {
 
 void Animator::Advance(float deltaTime) {
   _retiredBehaviours.clear();
+  _retiredControllers.clear();
   if (!CurrentState()) return;
-  const std::shared_ptr<const RuntimeAnimatorController> controller = _controller;
-  auto stillMine = [&] { return !IsDestroyed() && _controller == controller && CurrentState(); };
+  // A controller swapped out from here on is retired, not freed, so no new one can take its
+  // address before the next update and the comparison stays exact.
+  const RuntimeAnimatorController* controller = _controller.get();
+  auto stillMine = [&] {
+    return !IsDestroyed() && _controller.get() == controller && CurrentState();
+  };
 
   if (EntryOrExitDue()) ReportEntryAndExit();
   if (!stillMine()) return;

@@ -103,6 +103,8 @@ class Animator : public Component {
   std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> _behaviours;
   // Behaviours of a controller swapped out while one of them ran; freed in the next update.
   std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> _retiredBehaviours;
+  // Controllers swapped out since the last update, kept alive until the next one.
+  std::vector<std::shared_ptr<const RuntimeAnimatorController>> _retiredControllers;
   unsigned _controllerGeneration = 0;
   // Whether any state of the controller keys scale, position offset or alpha.
   bool _animatesScale = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -22,6 +23,8 @@ class AnimatorSystem : public Subsystem {
 
  private:
   std::vector<Handle<Animator>> _animators;
+  bool _emptied = false;
+  std::uint64_t _destructionsSeen = 0;
 };
 
 }  // namespace engine

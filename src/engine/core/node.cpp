@@ -122,24 +122,44 @@ void Node::SetParent(Node* parent, bool keepWorldPosition) {
   if (!wasActive && isActive) _engine->ActivateSubtree(*this);
 }
 
-Vec3 Node::Position() const {
-  Vec3 position;
+namespace {
+
+// Deep enough for every scene the game builds; deeper chains take the recursive walk.
+constexpr std::size_t CHAIN_ROOM = 16;
+
+}  // namespace
+
+Vec3 Node::ChildPosition() const {
+  Vec3 origin;
   Vec3 scale;
-  WorldPositionAndScale(position, scale);
-  return position;
+  _parent->WorldPositionAndScale(origin, scale);
+  return origin + _localPosition.Scaled(scale);
 }
 
 // One walk up the chain carrying the scale down, rather than asking every ancestor for its own
-// position and scale (a walk of the chain at each level); the same sums in the same order.
+// position and scale (a walk of the chain at each level); the same sums in the same order. The
+// chain is gathered first so the sums run root first in a loop, not by recursion.
 void Node::WorldPositionAndScale(Vec3& position, Vec3& scale) const {
-  if (_parent == nullptr) {
-    position = _localPosition;
-    scale = _localScale;
-    return;
+  const Node* chain[CHAIN_ROOM];
+  std::size_t depth = 0;
+  const Node* top = this;
+  while (top->_parent != nullptr && depth < CHAIN_ROOM) {
+    chain[depth++] = top;
+    top = top->_parent;
   }
-  _parent->WorldPositionAndScale(position, scale);
-  position = position + _localPosition.Scaled(scale);
-  scale = scale.Scaled(_localScale);
+  if (top->_parent == nullptr) {
+    position = top->_localPosition;
+    scale = top->_localScale;
+  } else {
+    top->_parent->WorldPositionAndScale(position, scale);
+    position = position + top->_localPosition.Scaled(scale);
+    scale = scale.Scaled(top->_localScale);
+  }
+  while (depth > 0) {
+    const Node* node = chain[--depth];
+    position = position + node->_localPosition.Scaled(scale);
+    scale = scale.Scaled(node->_localScale);
+  }
 }
 
 void Node::SetPosition(Vec3 position) {

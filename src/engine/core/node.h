@@ -50,7 +50,7 @@ class Node : public Object {
   // this node before the other. False for the same node.
   bool WalksBefore(const Node& other) const;
 
-  Vec3 Position() const;
+  Vec3 Position() const { return _parent == nullptr ? _localPosition : ChildPosition(); }
   void SetPosition(Vec3 position);
   Vec3 LocalPosition() const { return _localPosition; }
   void SetLocalPosition(Vec3 position) { _localPosition = position; }
@@ -213,6 +213,7 @@ class Node : public Object {
     }
     return nullptr;
   }
+  Vec3 ChildPosition() const;
   // Forgets the kept look-ups; the node's component list changed.
   void ForgetLookups() { _lookups.clear(); }
   void AttachComponent(std::unique_ptr<Component> component);
