@@ -64,7 +64,12 @@ void Animator::SetController(std::shared_ptr<const RuntimeAnimatorController> co
     }
   }
   for (const AnimatorParameter& parameter : _controller->Parameters()) {
-    _parameters[parameter.name] = {parameter.type, parameter.defaultBool, parameter.defaultFloat};
+    const ParameterValue value{parameter.type, parameter.defaultBool, parameter.defaultFloat};
+    if (ParameterValue* known = Lookup(parameter.name)) {
+      *known = value;
+    } else {
+      _parameters.emplace_back(parameter.name, value);
+    }
   }
   LinkTransitions();
   if (const AnimatorState* start = _controller->DefaultState()) {
@@ -103,12 +108,23 @@ Animator::ParameterValue* Animator::FindParameter(std::string_view name,
 
 const Animator::ParameterValue* Animator::FindParameter(std::string_view name,
                                                         AnimatorParameterType type) const {
-  auto found = _parameters.find(name);
-  if (found == _parameters.end() || found->second.type != type) {
+  const ParameterValue* found = std::as_const(*this).Lookup(name);
+  if (found == nullptr || found->type != type) {
     if (_controller) WarnOnce("parameter", name);
     return nullptr;
   }
-  return &found->second;
+  return found;
+}
+
+Animator::ParameterValue* Animator::Lookup(std::string_view name) {
+  return const_cast<ParameterValue*>(std::as_const(*this).Lookup(name));
+}
+
+const Animator::ParameterValue* Animator::Lookup(std::string_view name) const {
+  for (const auto& [parameterName, value] : _parameters) {
+    if (parameterName == name) return &value;
+  }
+  return nullptr;
 }
 
 void Animator::WarnOnce(std::string_view what, std::string_view name) const {
@@ -181,8 +197,7 @@ Animator::LinkedTransition Animator::Link(const AnimatorTransition& transition) 
     linked.destination = static_cast<std::size_t>(destination - _controller->States().data());
   }
   for (const AnimatorCondition& condition : transition.conditions) {
-    auto found = _parameters.find(condition.parameter);
-    _conditionValues.push_back(found != _parameters.end() ? &found->second : nullptr);
+    _conditionValues.push_back(Lookup(condition.parameter));
   }
   return linked;
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/animator_state_info.h"
@@ -77,6 +77,8 @@ class Animator : public Component {
   const AnimatorState* CurrentState() const;
   ParameterValue* FindParameter(std::string_view name, AnimatorParameterType type);
   const ParameterValue* FindParameter(std::string_view name, AnimatorParameterType type) const;
+  ParameterValue* Lookup(std::string_view name);
+  const ParameterValue* Lookup(std::string_view name) const;
   void WarnOnce(std::string_view what, std::string_view name) const;
   // A transition with what it names looked up once per controller, not by name each update.
   struct LinkedTransition {
@@ -110,12 +112,13 @@ class Animator : public Component {
   bool _animatesScale = false;
   bool _animatesPositionOffset = false;
   bool _animatesAlpha = false;
-  std::map<std::string, ParameterValue, std::less<>> _parameters;
+  // A controller has a handful of parameters: a scan of the names beats a tree's string
+  // comparisons. Filled once per controller, so the entries stay put until it changes.
+  std::vector<std::pair<std::string, ParameterValue>> _parameters;
   std::vector<LinkedTransition> _anyStateLinks;
   // Per state index.
   std::vector<std::vector<LinkedTransition>> _stateLinks;
-  // Each linked condition's parameter (null when the controller has none of that name); the map's
-  // entries stay put until the controller changes.
+  // Each linked condition's parameter (null when the controller has none of that name).
   std::vector<ParameterValue*> _conditionValues;
   std::optional<std::size_t> _currentState;
   double _normalizedTime = 0.0;
