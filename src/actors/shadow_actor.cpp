@@ -104,7 +104,20 @@ void ShadowActor::copyHeroState(const HeroState& state) {
   node.SetLocalScale({state.Scale.x, state.Scale.y, node.LocalScale().z});
   node.SetPosition({state.Position.x, state.Position.y, 0.0f});
   if (state.BodySprite.Empty() || !_bodyRenderer) return;
-  _bodyRenderer->SetSprite(twinOf(state.BodySprite));
+  _bodyRenderer->SetSprite(bodyTwinOf(state.BodySprite));
+}
+
+engine::SpriteName ShadowActor::bodyTwinOf(engine::SpriteName heroSprite) {
+  KnownTwin& slot = _knownTwins[heroSprite.Id() % _knownTwins.size()];
+  if (slot.epoch == SpriteManager::TwinsEpoch() && slot.hero == heroSprite) return slot.twin;
+  // Kept only once the manager remembers it: until then every look-up asks the manager anew.
+  if (const SpriteManager* sprites = SpriteManager::Instance()) {
+    if (const std::optional<engine::SpriteName> known = sprites->RememberedTwin(heroSprite)) {
+      slot = KnownTwin{heroSprite, *known, SpriteManager::TwinsEpoch()};
+      return *known;
+    }
+  }
+  return twinOf(heroSprite);
 }
 
 engine::SpriteName ShadowActor::twinOf(engine::SpriteName heroSprite) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -86,6 +88,17 @@ class ShadowActor : public MobActor, public IShadowActor {
   void setBodyAlpha(float alpha);
   void goAliveAfterWait();
   ActorType rollBonus() const;
+  // twinOf, with the twins of the hero's recent sprites kept while the sprite manager still
+  // remembers them (the body runs through a few sprites over and over).
+  engine::SpriteName bodyTwinOf(engine::SpriteName heroSprite);
+
+  struct KnownTwin {
+    engine::SpriteName hero;
+    engine::SpriteName twin;
+    // SpriteManager::TwinsEpoch() when it was kept; an epoch never reached marks a free slot.
+    std::uint64_t epoch = UINT64_MAX;
+  };
+  std::array<KnownTwin, 8> _knownTwins{};
 
   engine::Handle<StateRecorder> _recorder;
   engine::Handle<engine::SpriteRenderer> _bodyRenderer;

@@ -9,6 +9,7 @@ void SpriteManager::Awake() {
 void SpriteManager::Start() {
   _SpriteDict.clear();
   _twins.clear();
+  ++twinsEpoch;
   _filled = true;
   for (const std::string& sprite : _AllSprites) {
     if (!_SpriteDict.emplace(sprite, sprite).second) {

@@ -39,12 +39,20 @@ class SpriteManager : public SingletonComponent<SpriteManager> {
   std::shared_ptr<const engine::RuntimeAnimatorController> GetHeroAnimator(
       std::int32_t heroId) const;
 
+  // Goes up each time a manager drops what it remembered (its first frame, its end): a twin a
+  // manager was found to remember holds while this stays the same.
+  static std::uint64_t TwinsEpoch() { return twinsEpoch; }
+
+  ~SpriteManager() override { ++twinsEpoch; }
+
   void Awake() override;
   void Start() override;
+  void OnDestroy() override { ++twinsEpoch; }
 
  private:
   std::map<std::string, std::string, std::less<>> _SpriteDict;
   bool _filled = false;
   // Indexed by the hero sprite's id.
   std::vector<std::optional<engine::SpriteName>> _twins;
+  inline static std::uint64_t twinsEpoch = 0;
 };

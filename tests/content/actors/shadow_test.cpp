@@ -169,6 +169,29 @@ TEST_F(ShadowWorld, ShadowWaitsThenReplaysTheHeroExactlyTheStepsOfItsWaitBehind)
   EXPECT_EQ(Sprite(shadow).find("_影子_"), std::string("hero_run").size());
 }
 
+// A shadow may keep the twin of the sprite it shows, but only while the sprite manager that
+// named it stands: with the manager gone no twin is known, though the hero's sprite stays the same.
+TEST_F(ShadowWorld, AShadowForgetsItsBodysTwinWithTheSpriteManager) {
+  AddPuppetHero();
+  heroRenderer->SetSprite(HeroSprite(1));
+  ShadowActor& shadow = Release();
+  // The hero walks off, so the shadow turning live touches nothing.
+  auto walk = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      const engine::Vec3 at = hero->GetNode().Position();
+      hero->GetNode().SetPosition({at.x + 0.05f, at.y, 0.0f});
+      Steps();
+    }
+  };
+  for (int i = 0; i < 200 && !shadow.IsLive(); ++i) walk(1);
+  ASSERT_TRUE(shadow.IsLive());
+  walk(5);
+  EXPECT_EQ(Sprite(shadow), ShadowActor::getShadowSpriteName(HeroSprite(1)));
+  engine.DestroyImmediate(SpriteManager::Instance()->GetNode());
+  walk(5);
+  EXPECT_EQ(Sprite(shadow), "");
+}
+
 TEST_F(ShadowWorld, ALiveShadowCostsTheHeroALifeAndFreezesWhileTheHeroIsDeadAndReviving) {
   AddPlatform(-10.0f, 10.0f, 0.0f);
   hero = &AddHero({0.0f, 0.0f});
