@@ -94,8 +94,9 @@ void ShadowActor::OnEnterAliveState() {
 }
 
 void ShadowActor::move(float /*deltaTime*/) {
-  if (!_recorder) return;
-  if (std::optional<HeroStateRecord> record = _recorder->PopRecord()) copyHeroState(record->State);
+  StateRecorder* recorder = _recorder.Get();
+  if (recorder == nullptr) return;
+  if (std::optional<HeroStateRecord> record = recorder->PopRecord()) copyHeroState(record->State);
 }
 
 void ShadowActor::copyHeroState(const HeroState& state) {
@@ -103,8 +104,9 @@ void ShadowActor::copyHeroState(const HeroState& state) {
   // The z scale stays as it is: a zero there would make the node's children unplaceable.
   node.SetLocalScale({state.Scale.x, state.Scale.y, node.LocalScale().z});
   node.SetPosition({state.Position.x, state.Position.y, 0.0f});
-  if (state.BodySprite.Empty() || !_bodyRenderer) return;
-  _bodyRenderer->SetSprite(bodyTwinOf(state.BodySprite));
+  engine::SpriteRenderer* body = _bodyRenderer.Get();
+  if (state.BodySprite.Empty() || body == nullptr) return;
+  body->SetSprite(bodyTwinOf(state.BodySprite));
 }
 
 engine::SpriteName ShadowActor::bodyTwinOf(engine::SpriteName heroSprite) {
