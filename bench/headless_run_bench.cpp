@@ -10,6 +10,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
 #include "engine/device/device.h"
+#include "fresh_data_folder.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ constexpr double FRAME_SECONDS = 1.0 / 60.0;
 // start-up, the loading and game scenes, and N game seconds of play (or until the hero dies).
 // The counter is game seconds simulated per wall second.
 void BM_HeadlessBotRun(benchmark::State& state) {
-  const auto data = std::filesystem::temp_directory_path() / "drellin-headless-run-bench";
+  const auto data = FreshDataFolder("headless-run-bench");
   engine::AudioSystem::UseNullBackend();
   engine::Device::SetDataFolderOverride(data);
   double simulated = 0.0;

@@ -23,6 +23,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
+#include "fresh_data_folder.h"
 
 namespace {
 
@@ -37,8 +38,7 @@ class PlayedStage {
   PlayedStage(bool botPlays, int shadows) {
     engine::ProcessState::Reset();
     engine::Log::SetDebugEnabled(false);
-    _data = std::filesystem::temp_directory_path() / "drellin-stress-bench";
-    std::filesystem::remove_all(_data);
+    _data = FreshDataFolder("stress-bench");
     engine::AudioSystem::UseNullBackend();
     engine::Device::SetDataFolderOverride(_data);
     engine::Random::Shared().Seed(7);
