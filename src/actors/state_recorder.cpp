@@ -6,6 +6,13 @@
 #include "engine/core/node.h"
 #include "engine/core/time.h"
 
+namespace {
+
+// How many records ahead of the oldest to fetch: a few cache lines' worth.
+constexpr std::size_t PREFETCH_AHEAD = 8;
+
+}  // namespace
+
 void StateRecorder::SetTargetHero(HeroActor* hero) {
   _hero = hero;
 }
@@ -38,6 +45,10 @@ std::optional<HeroStateRecord> StateRecorder::PopRecord() {
   if (_count == 0) return std::nullopt;
   const HeroStateRecord oldest = _records[_head];
   if (++_head == _records.size()) _head = 0;
+  // The oldest records were written seconds ago and have left the cache: the ones popped in the
+  // next steps are fetched now, so the shadow never waits on memory for its step.
+  const std::size_t ahead = _head + PREFETCH_AHEAD;
+  __builtin_prefetch(&_records[ahead < _records.size() ? ahead : ahead - _records.size()]);
   --_count;
   return oldest;
 }
