@@ -29,16 +29,18 @@ void StateRecorder::FixedUpdate() {
     // Full: lay the records out again from the oldest, in twice the room.
     std::vector<HeroStateRecord> grown;
     grown.reserve(std::max<std::size_t>(64, _records.size() * 2));
-    for (std::size_t i = 0; i < _count; ++i)
-      grown.push_back(_records[(_head + i) % _records.size()]);
+    for (std::size_t i = 0; i < _count; ++i) grown.push_back(_records[ringIndex(i)]);
     grown.resize(grown.capacity());
     _records = std::move(grown);
     _head = 0;
   }
-  const std::size_t free = _head + _count;
-  _records[free < _records.size() ? free : free - _records.size()] = {
-      static_cast<float>(engine::Time::time()), hero->CurrentState()};
+  _records[ringIndex(_count)] = {static_cast<float>(engine::Time::time()), hero->CurrentState()};
   ++_count;
+}
+
+std::size_t StateRecorder::ringIndex(std::size_t fromHead) const {
+  const std::size_t at = _head + fromHead;
+  return at < _records.size() ? at : at - _records.size();
 }
 
 std::optional<HeroStateRecord> StateRecorder::PopRecord() {
@@ -47,8 +49,7 @@ std::optional<HeroStateRecord> StateRecorder::PopRecord() {
   if (++_head == _records.size()) _head = 0;
   // The oldest records were written seconds ago and have left the cache: the ones popped in the
   // next steps are fetched now, so the shadow never waits on memory for its step.
-  const std::size_t ahead = _head + PREFETCH_AHEAD;
-  __builtin_prefetch(&_records[ahead < _records.size() ? ahead : ahead - _records.size()]);
+  __builtin_prefetch(&_records[ringIndex(PREFETCH_AHEAD)]);
   --_count;
   return oldest;
 }

@@ -29,6 +29,10 @@ class StateRecorder : public engine::Component {
   void FixedUpdate() override;
 
  private:
+  // Where the record `fromHead` places after the oldest lies in the ring (less than twice its
+  // size on).
+  std::size_t ringIndex(std::size_t fromHead) const;
+
   engine::Handle<HeroActor> _hero;
   bool _startRecording = false;
   // A ring: _count records from _head on, wrapping; it grows by doubling and never shrinks, so
