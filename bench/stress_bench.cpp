@@ -117,7 +117,7 @@ void PlayedStage::PlayByPattern() {
 // One frame per iteration once the stage has settled; counters: game seconds per wall second,
 // heap allocations per frame of play (frames that begin and end within a run), and allocations
 // per run change (from the frame a run ends, through the death, the result and the stage's
-// reload, to the next run's first frame).
+// reload, to the next run's first frame), and physics steps per frame.
 void measureFrames(benchmark::State& state, PlayedStage& stage, int warmFrames) {
   if (!stage.Ready(state)) return;
   stage.Frames(warmFrames);
@@ -125,6 +125,7 @@ void measureFrames(benchmark::State& state, PlayedStage& stage, int warmFrames) 
   std::uint64_t playFrames = 0;
   std::uint64_t changeAllocations = 0;
   const std::int32_t runsBefore = stage.RunsReported();
+  const double steppedFrom = stage.Engine().Clock().fixedTime;
   for (auto _ : state) {
     const bool wasPlaying = stage.Playing();
     const std::uint64_t before = AllocationCount();
@@ -146,6 +147,10 @@ void measureFrames(benchmark::State& state, PlayedStage& stage, int warmFrames) 
   state.counters["allocs_per_any_frame"] =
       static_cast<double>(playAllocations + changeAllocations) / std::max(frames, 1.0);
   state.counters["run_changes"] = runChanges;
+  // The world steps at its own rate: at 50 Hz, most frames of 1/60 s step once, one in six not.
+  const double stepSeconds = stage.Engine().StepSettings().fixedDeltaTime;
+  state.counters["steps_per_frame"] =
+      (stage.Engine().Clock().fixedTime - steppedFrom) / stepSeconds / std::max(frames, 1.0);
   state.counters["simulated_per_wall_s"] =
       benchmark::Counter(frames * FRAME_SECONDS, benchmark::Counter::kIsRate);
 }
@@ -191,10 +196,10 @@ BENCHMARK(BM_ShadowStressFrameNoBot)->Arg(1)->Arg(20)->Arg(50)->Unit(benchmark::
 
 // The played stress scene's bodies copied into a plain b2World (same shapes, filters, masses and
 // settings), then moved as they moved over ten seconds of play: before each step every moving
-// body is put where it was in that frame with the velocity it had (the live world's one-way
-// platforms are solid here, so a body left to itself would go another way). One recorded frame
-// per step. What Box2D alone spends on the same bodies: the floor under the
-// figures of BM_ShadowStressFrame.
+// body is put where it was after that step of play with the velocity it had (the live world's
+// one-way platforms are solid here, so a body left to itself would go another way). One recorded
+// step of play per step. What Box2D alone spends on the same bodies: the floor under the figures
+// of the played frames.
 class Box2DCopy {
  public:
   explicit Box2DCopy(b2World& live) : _world(live.GetGravity()) {
@@ -235,7 +240,7 @@ class Box2DCopy {
     }
   }
 
-  // Notes where the moving bodies of the live world are now, as one frame of moves.
+  // Notes where the moving bodies of the live world are now, as one step of moves.
   void Record(b2World& live) {
     for (b2Body* body = live.GetBodyList(); body != nullptr; body = body->GetNext()) {
       if (body->GetType() == b2_staticBody) continue;
@@ -248,7 +253,7 @@ class Box2DCopy {
     _frameEnds.push_back(_moves.size());
   }
 
-  // Makes the moves of the next recorded frame (from the first again after the last) and steps.
+  // Makes the moves of the next recorded step (from the first again after the last) and steps.
   void Step(float seconds) {
     const std::size_t begin = _frame == 0 ? 0 : _frameEnds[_frame - 1];
     for (std::size_t i = begin; i < _frameEnds[_frame]; ++i) {
@@ -292,20 +297,47 @@ class Box2DCopy {
   std::size_t _frame = 0;
 };
 
+// Copies the stage's world, then records ten seconds of its play: a step of moves after each
+// frame that stepped the world (frames at 60 Hz step it at 50 Hz, so one in six does not).
+void recordPlay(PlayedStage& stage, Box2DCopy& copy) {
+  b2World& live = stage.Engine().GetOrAddSubsystem<engine::Physics2D>().World();
+  for (int frame = 0; frame < 600; ++frame) {
+    const double steppedUntil = stage.Engine().Clock().fixedTime;
+    stage.Frame();
+    if (stage.Engine().Clock().fixedTime != steppedUntil) copy.Record(live);
+  }
+}
+
+void stepCopy(benchmark::State& state, PlayedStage& stage, Box2DCopy& copy) {
+  const auto step = static_cast<float>(stage.Engine().StepSettings().fixedDeltaTime);
+  for (auto _ : state) copy.Step(step);
+}
+
+// The bodies of BM_ShadowStressFrame, moved as the bot played them.
 void BM_Box2DSameBodies(benchmark::State& state) {
   const int shadows = static_cast<int>(state.range(0));
   PlayedStage stage(true, shadows);
   if (!stage.Ready(state)) return;
   stage.Frames(static_cast<int>(60.0 * (0.6 * shadows + 5.0)));
-  b2World& live = stage.Engine().GetOrAddSubsystem<engine::Physics2D>().World();
-  Box2DCopy copy(live);
-  for (int frame = 0; frame < 600; ++frame) {
-    stage.Frame();
-    copy.Record(live);
-  }
-  const auto step = static_cast<float>(stage.Engine().StepSettings().fixedDeltaTime);
-  for (auto _ : state) copy.Step(step);
+  Box2DCopy copy(stage.Engine().GetOrAddSubsystem<engine::Physics2D>().World());
+  recordPlay(stage, copy);
+  stepCopy(state, stage, copy);
 }
 BENCHMARK(BM_Box2DSameBodies)->Arg(1)->Arg(20)->Arg(50)->Unit(benchmark::kMicrosecond);
+
+// The bodies of BM_ShadowStressFrameNoBot, moved as the fixed pattern of keys played them (it
+// runs and jumps all the time, so its shadows move more often than the bot's).
+void BM_Box2DSameBodiesNoBot(benchmark::State& state) {
+  const int shadows = static_cast<int>(state.range(0));
+  PlayedStage stage(true, shadows);
+  if (!stage.Ready(state)) return;
+  stage.Frames(static_cast<int>(60.0 * (0.6 * shadows + 5.0)));
+  stage.PlayByPattern();
+  stage.Frames(120);
+  Box2DCopy copy(stage.Engine().GetOrAddSubsystem<engine::Physics2D>().World());
+  recordPlay(stage, copy);
+  stepCopy(state, stage, copy);
+}
+BENCHMARK(BM_Box2DSameBodiesNoBot)->Arg(20)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
