@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -73,8 +74,11 @@ class Component : public Object {
   bool _keepsNoUpdate = false;
   bool _keepsNoLateUpdate = false;
   bool _routineOwnerListed = false;
+  // In the engine's update lists it belongs to; a disabled component leaves them.
+  bool _inPhaseLists = false;
   bool _dying = false;
   unsigned _routineGeneration = 0;
+  std::uint64_t _attachOrder = 0;
   std::vector<Routine> _routines;
 };
 

@@ -180,9 +180,11 @@ Node* Engine::FindNode(std::string_view name) const {
 }
 
 void Engine::OnComponentAttached(Component& component) {
-  _fixedUpdaters.push_back(&component);
-  _updaters.push_back(&component);
-  _lateUpdaters.push_back(&component);
+  component._attachOrder = _attachedCount++;
+  component._inPhaseLists = true;
+  _fixedUpdaters.Append(component, component._attachOrder);
+  _updaters.Append(component, component._attachOrder);
+  _lateUpdaters.Append(component, component._attachOrder);
   NoteLayoutChange();
   Node& node = component.GetNode();
   if (!node.ActiveInHierarchy()) return;
@@ -196,14 +198,25 @@ void Engine::OnComponentAttached(Component& component) {
 
 void Engine::EnableComponent(Component& component) {
   component._enabledState = true;
+  if (!component._inPhaseLists) RejoinPhaseLists(component);
   component.OnEnable();
   if (!component._started && !component.IsDestroyed()) _startQueue.emplace_back(&component);
 }
 
 void Engine::DisableComponent(Component& component) {
   component._enabledState = false;
+  // It leaves the update lists at the next tidy-up.
+  _phaseListsStale = true;
   component.StopAllRoutines();
   component.OnDisable();
+}
+
+void Engine::RejoinPhaseLists(Component& component) {
+  component._inPhaseLists = true;
+  // Only the phases it may still keep: one found to keep none of a phase stays out of it.
+  if (!component._keepsNoFixedUpdate) _fixedUpdaters.Rejoin(component, component._attachOrder);
+  if (!component._keepsNoUpdate) _updaters.Rejoin(component, component._attachOrder);
+  if (!component._keepsNoLateUpdate) _lateUpdaters.Rejoin(component, component._attachOrder);
 }
 
 Engine::SubtreeScratch::SubtreeScratch(Engine& engine)
@@ -382,14 +395,12 @@ void Engine::FlushStarts() {
 void Engine::RunFixedStep() {
   _inFixedStep = true;
   FlushStarts();
-  const std::size_t count = _fixedUpdaters.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* component = _fixedUpdaters[i];
-    if (component->_enabledState && component->_started && !component->_keepsNoFixedUpdate &&
-        !component->IsDestroyed()) {
-      component->FixedUpdate();
+  _fixedUpdaters.Walk([](Component& component) {
+    if (component._enabledState && component._started && !component._keepsNoFixedUpdate &&
+        !component.IsDestroyed()) {
+      component.FixedUpdate();
     }
-  }
+  });
   forEachSubsystem([this](Subsystem& subsystem) { subsystem.AfterFixedUpdate(*this); });
   _inFixedStep = false;
 }
@@ -416,24 +427,20 @@ void Engine::RunFrame(double realDeltaSeconds) {
   for (int step = 0; step < steps; ++step) RunFixedStep();
 
   FlushStarts();
-  std::size_t count = _updaters.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* component = _updaters[i];
-    if (component->_enabledState && component->_started && !component->_keepsNoUpdate &&
-        !component->IsDestroyed()) {
-      component->Update();
+  _updaters.Walk([](Component& component) {
+    if (component._enabledState && component._started && !component._keepsNoUpdate &&
+        !component.IsDestroyed()) {
+      component.Update();
     }
-  }
+  });
   TickRoutines(Routine::Phase::AFTER_UPDATE);
   forEachSubsystem([this](Subsystem& subsystem) { subsystem.AfterUpdate(*this); });
-  count = _lateUpdaters.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* component = _lateUpdaters[i];
-    if (component->_enabledState && component->_started && !component->_keepsNoLateUpdate &&
-        !component->IsDestroyed()) {
-      component->LateUpdate();
+  _lateUpdaters.Walk([](Component& component) {
+    if (component._enabledState && component._started && !component._keepsNoLateUpdate &&
+        !component.IsDestroyed()) {
+      component.LateUpdate();
     }
-  }
+  });
   forEachSubsystem([this](Subsystem& subsystem) { subsystem.Render(*this); });
   TickRoutines(Routine::Phase::END_OF_FRAME);
   ProcessDelayedDestroys();
@@ -444,18 +451,24 @@ void Engine::RunFrame(double realDeltaSeconds) {
 
 void Engine::CollectGarbage() {
   // Each phase's list keeps the order components were attached in; it drops the destroyed (all in
-  // the graveyards until now) and those that keep no such phase.
+  // the graveyards until now), the disabled (they come back when enabled) and those that keep no
+  // such phase.
   if (!_graveyard.empty() || !_componentGraveyard.empty() || _phaseListsStale) {
     _phaseListsStale = false;
-    std::erase_if(_fixedUpdaters, [](const Component* component) {
-      return component->IsDestroyed() || component->_keepsNoFixedUpdate;
-    });
-    std::erase_if(_updaters, [](const Component* component) {
-      return component->IsDestroyed() || component->_keepsNoUpdate;
-    });
-    std::erase_if(_lateUpdaters, [](const Component* component) {
-      return component->IsDestroyed() || component->_keepsNoLateUpdate;
-    });
+    auto leaves = [](Component& component, bool keepsNoPhase) {
+      if (component.IsDestroyed()) return true;
+      if (!component._enabledState) {
+        component._inPhaseLists = false;
+        return true;
+      }
+      return keepsNoPhase;
+    };
+    _fixedUpdaters.EraseIf(
+        [&](Component& component) { return leaves(component, component._keepsNoFixedUpdate); });
+    _updaters.EraseIf(
+        [&](Component& component) { return leaves(component, component._keepsNoUpdate); });
+    _lateUpdaters.EraseIf(
+        [&](Component& component) { return leaves(component, component._keepsNoLateUpdate); });
   }
   std::erase_if(_routineOwners, [](Component* owner) {
     if (owner->IsDestroyed()) return true;

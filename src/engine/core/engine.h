@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/node.h"
+#include "engine/core/phase_list.h"
 #include "engine/core/scene_load.h"
 #include "engine/core/scene_template.h"
 #include "engine/core/subsystem.h"
@@ -174,6 +175,7 @@ class Engine {
   };
   void EnableComponent(Component& component);
   void DisableComponent(Component& component);
+  void RejoinPhaseLists(Component& component);
   void BeginBuild();
   void EndBuild();
   void FlushStarts();
@@ -191,10 +193,13 @@ class Engine {
   std::vector<std::unique_ptr<Node>> _persistentRoots;
   std::vector<std::unique_ptr<Node>> _graveyard;
   std::vector<std::unique_ptr<Component>> _componentGraveyard;
-  // Every live component in the order attached, one list per update phase (see CollectGarbage).
-  std::vector<Component*> _fixedUpdaters;
-  std::vector<Component*> _updaters;
-  std::vector<Component*> _lateUpdaters;
+  // The enabled components in the order attached, one list per update phase (see
+  // CollectGarbage); the many disabled ones (pooled actors, hidden screens) are left out so a
+  // frame does not read them all.
+  PhaseList _fixedUpdaters;
+  PhaseList _updaters;
+  PhaseList _lateUpdaters;
+  std::uint64_t _attachedCount = 0;
   std::vector<Handle<Component>> _startQueue;
   std::vector<Component*> _routineOwners;
   std::vector<DelayedDestroy> _delayedDestroys;

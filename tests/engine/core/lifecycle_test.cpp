@@ -29,6 +29,17 @@ class Recorder : public engine::Component {
   std::string _label;
 };
 
+// Enables another component from its own update: "e.update" is noted before the switch.
+class Enabler : public engine::Component {
+ public:
+  engine::Component* target = nullptr;
+  void Update() override {
+    journal.push_back("e.update");
+    if (target != nullptr) target->SetEnabled(true);
+    target = nullptr;
+  }
+};
+
 class LifecycleTest : public ::testing::Test {
  protected:
   void SetUp() override { journal.clear(); }
@@ -76,6 +87,52 @@ TEST_F(LifecycleTest, DeactivationDisablesTheSubtreeAndReactivationEnablesIt) {
   parent.SetActive(true);
   EXPECT_EQ(journal, (std::vector<std::string>{"c.disable", "c.enable"}))
       << "no updates while inactive, no second awake or start";
+}
+
+// A disabled component leaves the update lists and comes back in its place by attach order;
+// enabled during the update walk, it updates in that same frame only if the walk has not passed it.
+TEST_F(LifecycleTest, AComponentEnabledAgainUpdatesInItsOwnPlace) {
+  auto updates = [] {
+    std::vector<std::string> kept;
+    for (const std::string& entry : journal) {
+      if (entry.ends_with(".update")) kept.push_back(entry);
+    }
+    return kept;
+  };
+  Node& node = engine.CreateNode("n");
+  auto& a = node.AddComponent<Recorder>("a");
+  auto& enabler = node.AddComponent<Enabler>();
+  auto& b = node.AddComponent<Recorder>("b");
+  Frame();
+  a.SetEnabled(false);
+  b.SetEnabled(false);
+  Frame();
+  journal.clear();
+  a.SetEnabled(true);
+  Frame();
+  EXPECT_EQ(updates(), (std::vector<std::string>{"a.update", "e.update"}));
+
+  struct Case {
+    const char* name;
+    engine::Component* enabled;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"ahead of the walk: updates this frame", &b, {"a.update", "e.update", "b.update"}},
+      {"behind the walk: waits for the next frame", &a, {"e.update", "b.update"}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    each.enabled->SetEnabled(false);
+    Frame();
+    journal.clear();
+    enabler.target = each.enabled;
+    Frame();
+    EXPECT_EQ(updates(), each.expected);
+    journal.clear();
+    Frame();
+    EXPECT_EQ(updates(), (std::vector<std::string>{"a.update", "e.update", "b.update"}));
+  }
 }
 
 TEST_F(LifecycleTest, ComponentOnInactiveNodeWakesWhenActivated) {
