@@ -12,9 +12,11 @@ Vec3 Mix(Vec3 a, Vec3 b, float t) {
   return Lerp(a, b, t);
 }
 
+// Returned by value, not as an optional: building an optional and handing it back made every
+// call wait on the store of its parts.
 template <typename T>
-std::optional<T> Interpolated(const std::vector<AnimationClip::Key<T>>& keys, float time) {
-  if (keys.empty()) return std::nullopt;
+T Interpolated(const std::vector<AnimationClip::Key<T>>& keys, float time) {
+  if (keys.empty()) return T{};
   if (time <= keys.front().time) return keys.front().value;
   if (time >= keys.back().time) return keys.back().value;
   auto next =
@@ -35,15 +37,15 @@ const std::string* AnimationClip::SpriteAt(float time) const {
   return next == sprites.begin() ? &sprites.front().value : &(next - 1)->value;
 }
 
-std::optional<Vec3> AnimationClip::ScaleAt(float time) const {
+Vec3 AnimationClip::ScaleAt(float time) const {
   return Interpolated(scales, time);
 }
 
-std::optional<Vec3> AnimationClip::PositionOffsetAt(float time) const {
+Vec3 AnimationClip::PositionOffsetAt(float time) const {
   return Interpolated(positionOffsets, time);
 }
 
-std::optional<float> AnimationClip::AlphaAt(float time) const {
+float AnimationClip::AlphaAt(float time) const {
   return Interpolated(alphas, time);
 }
 

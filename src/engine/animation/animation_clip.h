@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,11 +24,12 @@ struct AnimationClip {
   std::vector<Key<Vec3>> positionOffsets;
   std::vector<Key<float>> alphas;
 
-  // The value at time seconds into the clip; absent when the clip does not key that property.
+  // The value at time seconds into the clip; absent (null) when the clip keys no sprite.
   const std::string* SpriteAt(float time) const;
-  std::optional<Vec3> ScaleAt(float time) const;
-  std::optional<Vec3> PositionOffsetAt(float time) const;
-  std::optional<float> AlphaAt(float time) const;
+  // The value at time seconds into the clip, for a property it keys (a default value if not).
+  Vec3 ScaleAt(float time) const;
+  Vec3 PositionOffsetAt(float time) const;
+  float AlphaAt(float time) const;
 };
 
 }  // namespace engine

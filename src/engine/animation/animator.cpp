@@ -337,26 +337,24 @@ void Animator::ApplyClip() {
     auto* renderer = node.GetComponent<SpriteRenderer>();
     if (renderer != nullptr && renderer->Sprite() != *sprite) renderer->SetSprite(*sprite);
   }
-  if (std::optional<Vec3> scale =
-          clip && !clip->scales.empty() ? clip->ScaleAt(time) : std::nullopt) {
-    node.SetLocalScale(*scale);
+  if (clip && !clip->scales.empty()) {
+    node.SetLocalScale(clip->ScaleAt(time));
   } else if (_animatesScale) {
     node.SetLocalScale(_defaultScale);
   }
-  std::optional<Vec3> offset =
-      clip && !clip->positionOffsets.empty() ? clip->PositionOffsetAt(time) : std::nullopt;
-  if (!offset && _animatesPositionOffset) offset = Vec3{};
-  if (offset) {
+  const bool keysOffset = clip && !clip->positionOffsets.empty();
+  if (keysOffset || _animatesPositionOffset) {
+    const Vec3 offset = keysOffset ? clip->PositionOffsetAt(time) : Vec3{};
     // The node's own position may have moved since the last frame; the offset rides on it.
-    node.SetLocalPosition(node.LocalPosition() - _appliedOffset + *offset);
-    _appliedOffset = *offset;
+    node.SetLocalPosition(node.LocalPosition() - _appliedOffset + offset);
+    _appliedOffset = offset;
   }
-  std::optional<float> alpha = clip && !clip->alphas.empty() ? clip->AlphaAt(time) : std::nullopt;
-  if (!alpha && _animatesAlpha) alpha = _defaultAlpha;
-  if (alpha) {
+  const bool keysAlpha = clip && !clip->alphas.empty();
+  if (keysAlpha || _animatesAlpha) {
+    const float alpha = keysAlpha ? clip->AlphaAt(time) : _defaultAlpha;
     _alphaTargets.clear();
     node.GetComponents(_alphaTargets);
-    for (IAlphaTarget* target : _alphaTargets) target->SetAlpha(*alpha);
+    for (IAlphaTarget* target : _alphaTargets) target->SetAlpha(alpha);
   }
 }
 
