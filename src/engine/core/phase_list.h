@@ -30,7 +30,11 @@ class PhaseList {
     _walking = true;
     _next = 0;
     _end = _members.size();
-    while (_next < _end) visit(*_members[_next++].component);
+    while (_next < _end) {
+      if (_next + PREFETCH_AHEAD < _end)
+        __builtin_prefetch(_members[_next + PREFETCH_AHEAD].component);
+      visit(*_members[_next++].component);
+    }
     _walking = false;
   }
 
@@ -41,6 +45,7 @@ class PhaseList {
     Component* component;
     std::uint64_t attachOrder;
   };
+  static constexpr std::size_t PREFETCH_AHEAD = 2;
   std::vector<Member> _members;
   // While walking: the index of the next member to visit, and where the walk stops.
   std::size_t _next = 0;
