@@ -43,9 +43,9 @@ void ParticlePool::Update() {
 
 void ParticlePool::Burst(const BurstStyle& style, engine::Vec3 at) {
   int left = style.count;
-  for (Particle& particle : _particles) {
-    if (left <= 0) break;
-    if (particle.live || !particle.renderer) continue;
+  for (std::size_t i = 0; i < CAPACITY && left > 0; ++i) {
+    Particle& particle = _particles[i];
+    if (_live[i] || !particle.renderer) continue;
     --left;
     float degrees = style.heading + _random.Range(-style.spread, style.spread);
     if (style.bothSides && left % 2 == 1) degrees = 180.0f - degrees;
@@ -64,22 +64,23 @@ void ParticlePool::Burst(const BurstStyle& style, engine::Vec3 at) {
     particle.gravity = style.gravity;
     particle.drag = std::clamp(style.drag, 0.0f, 1.0f);
     particle.fadeFrom = std::clamp(style.fadeFrom, 0.0f, 1.0f);
-    particle.live = true;
+    _live[i] = true;
     show(particle);
   }
 }
 
 void ParticlePool::Clear() {
-  for (Particle& particle : _particles) hide(particle);
+  for (std::size_t i = 0; i < CAPACITY; ++i) hide(i);
 }
 
 void ParticlePool::Step(float dt) {
-  if (dt <= 0.0f) return;
-  for (Particle& particle : _particles) {
-    if (!particle.live) continue;
+  if (dt <= 0.0f || _live.none()) return;
+  for (std::size_t i = 0; i < CAPACITY; ++i) {
+    if (!_live[i]) continue;
+    Particle& particle = _particles[i];
     particle.age += dt;
     if (particle.age >= particle.life) {
-      hide(particle);
+      hide(i);
       continue;
     }
     particle.velocity.y -= particle.gravity * dt;
@@ -92,8 +93,7 @@ void ParticlePool::Step(float dt) {
 }
 
 std::size_t ParticlePool::LiveCount() const {
-  return static_cast<std::size_t>(std::count_if(_particles.begin(), _particles.end(),
-                                                [](const Particle& p) { return p.live; }));
+  return _live.count();
 }
 
 void ParticlePool::show(Particle& particle) const {
@@ -112,7 +112,9 @@ void ParticlePool::show(Particle& particle) const {
   if (!renderer->Enabled()) renderer->SetEnabled(true);
 }
 
-void ParticlePool::hide(Particle& particle) const {
-  particle.live = false;
-  if (engine::SpriteRenderer* renderer = particle.renderer.Get()) renderer->SetEnabled(false);
+void ParticlePool::hide(std::size_t index) {
+  _live[index] = false;
+  if (engine::SpriteRenderer* renderer = _particles[index].renderer.Get()) {
+    renderer->SetEnabled(false);
+  }
 }

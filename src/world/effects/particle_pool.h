@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstddef>
 
 #include "engine/core/component.h"
@@ -49,12 +50,14 @@ class ParticlePool : public engine::Component {
     float gravity = 0.0f;
     float drag = 0.0f;
     float fadeFrom = 1.0f;
-    bool live = false;
   };
   void show(Particle& particle) const;
-  void hide(Particle& particle) const;
+  void hide(std::size_t index);
 
   std::array<Particle, CAPACITY> _particles;
+  // Which particles are live, apart from the particles themselves: a frame looks through all
+  // of them, and most are free.
+  std::bitset<CAPACITY> _live;
   engine::Random _random;
   bool _made = false;
 };
