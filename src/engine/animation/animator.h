@@ -100,37 +100,39 @@ class Animator : public Component {
   void NotifyBehaviours(std::size_t stateIndex, bool entering);
   void ApplyClip();
 
+  // What every update reads comes first, together: the animators are many and each is visited
+  // once a frame, so the fewer cache lines it takes, the fewer waits.
   std::shared_ptr<const RuntimeAnimatorController> _controller;
-  // Per state index: this animator's own behaviour instances.
-  std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> _behaviours;
-  // Behaviours of a controller swapped out while one of them ran; freed in the next update.
-  std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> _retiredBehaviours;
-  // Controllers swapped out since the last update, kept alive until the next one.
-  std::vector<std::shared_ptr<const RuntimeAnimatorController>> _retiredControllers;
-  unsigned _controllerGeneration = 0;
+  double _normalizedTime = 0.0;
+  std::optional<std::size_t> _currentState;
+  // The state whose entry behaviours have heard; differs from the current one after a Play.
+  std::optional<std::size_t> _reportedState;
+  float _speed = 1.0f;
+  AnimatorUpdateMode _updateMode = AnimatorUpdateMode::NORMAL;
+  bool _reentryPending = false;
+  bool _defaultsCaptured = false;
   // Whether any state of the controller keys scale, position offset or alpha.
   bool _animatesScale = false;
   bool _animatesPositionOffset = false;
   bool _animatesAlpha = false;
-  // A controller has a handful of parameters: a scan of the names beats a tree's string
-  // comparisons. Filled once per controller, so the entries stay put until it changes.
-  std::vector<std::pair<std::string, ParameterValue>> _parameters;
+  Vec3 _defaultScale{1.0f, 1.0f, 1.0f};
+  float _defaultAlpha = 1.0f;
+  Vec3 _appliedOffset;
+  // Behaviours of a controller swapped out while one of them ran; freed in the next update.
+  std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> _retiredBehaviours;
+  // Controllers swapped out since the last update, kept alive until the next one.
+  std::vector<std::shared_ptr<const RuntimeAnimatorController>> _retiredControllers;
   std::vector<LinkedTransition> _anyStateLinks;
   // Per state index.
   std::vector<std::vector<LinkedTransition>> _stateLinks;
   // Each linked condition's parameter (null when the controller has none of that name).
   std::vector<ParameterValue*> _conditionValues;
-  std::optional<std::size_t> _currentState;
-  double _normalizedTime = 0.0;
-  // The state whose entry behaviours have heard; differs from the current one after a Play.
-  std::optional<std::size_t> _reportedState;
-  bool _reentryPending = false;
-  float _speed = 1.0f;
-  AnimatorUpdateMode _updateMode = AnimatorUpdateMode::NORMAL;
-  Vec3 _appliedOffset;
-  bool _defaultsCaptured = false;
-  Vec3 _defaultScale{1.0f, 1.0f, 1.0f};
-  float _defaultAlpha = 1.0f;
+  // Per state index: this animator's own behaviour instances.
+  std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> _behaviours;
+  unsigned _controllerGeneration = 0;
+  // A controller has a handful of parameters: a scan of the names beats a tree's string
+  // comparisons. Filled once per controller, so the entries stay put until it changes.
+  std::vector<std::pair<std::string, ParameterValue>> _parameters;
   // The alpha targets of the node, found again each time the clip keys alpha (kept for its room).
   std::vector<IAlphaTarget*> _alphaTargets;
   mutable std::set<std::string, std::less<>> _warned;
