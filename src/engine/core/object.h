@@ -33,15 +33,26 @@ class Object {
 };
 
 // A non-owning reference to a node or component that reads as empty once its target is destroyed.
+// While no object anywhere has been destroyed since the target was last found alive, it still is:
+// the life token (an allocation of its own, so a wait on memory at every look) is read again only
+// after some object has been destroyed.
 template <typename T>
 class Handle {
  public:
   Handle() = default;
   Handle(T* target) : _target(target) {  // NOLINT: a handle is made wherever a pointer is
-    if (target != nullptr) _token = target->LifeToken();
+    if (target != nullptr && !target->IsDestroyed()) {
+      _token = target->LifeToken();
+      _aliveAt = Object::DestroyedCount();
+    }
   }
 
-  T* Get() const { return _token.expired() ? nullptr : _target; }
+  T* Get() const {
+    if (_aliveAt == Object::DestroyedCount()) return _target;
+    if (_token.expired()) return nullptr;
+    _aliveAt = Object::DestroyedCount();
+    return _target;
+  }
   T* operator->() const { return Get(); }
   T& operator*() const { return *Get(); }
   explicit operator bool() const { return Get() != nullptr; }
@@ -50,8 +61,13 @@ class Handle {
   void Reset() { *this = Handle(); }
 
  private:
+  // Never a count of destroyed objects: a handle made empty is never taken for alive.
+  static constexpr std::uint64_t NEVER_ALIVE = UINT64_MAX;
+
   T* _target = nullptr;
   std::weak_ptr<const bool> _token;
+  // The count of destroyed objects when the target was last found alive.
+  mutable std::uint64_t _aliveAt = NEVER_ALIVE;
 };
 
 }  // namespace engine
