@@ -192,6 +192,26 @@ TEST_F(LifecycleTest, HandlesEmptyOnceTheTargetIsDestroyed) {
   Frame();
 }
 
+// A handle skips its check while nothing has been destroyed since it last found its target
+// alive: each destruction must still reach it, whichever object goes first.
+TEST_F(LifecycleTest, HandlesSeeEachDestructionWhateverWasDestroyedBefore) {
+  Node& kept = engine.CreateNode("kept");
+  Node& other = engine.CreateNode("other");
+  Node& target = engine.CreateNode("target");
+  engine::Handle<Node> keptHandle(&kept);
+  engine::Handle<Node> targetHandle(&target);
+  EXPECT_TRUE(keptHandle);
+  EXPECT_TRUE(targetHandle);
+  engine.DestroyImmediate(other);
+  EXPECT_TRUE(keptHandle) << "another object's end leaves it alive";
+  EXPECT_TRUE(targetHandle);
+  engine.Destroy(target);
+  Frame();
+  EXPECT_FALSE(targetHandle);
+  EXPECT_TRUE(keptHandle);
+  EXPECT_FALSE(engine::Handle<Node>());
+}
+
 TEST_F(LifecycleTest, DelayedDestroyCountsGameTime) {
   Node& node = engine.CreateNode("n");
   engine::Handle<Node> handle(&node);
