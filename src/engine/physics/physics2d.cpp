@@ -179,8 +179,10 @@ void Physics2D::SyncFromScene() {
     body->_syncedPosition = position;
     Teleport(*body->_body, position);
   }
+  if (_colliders.empty()) return;
+  // Every collider is in this world's engine: its layout count is read once, not through each.
+  const std::uint64_t layout = _colliders.front()->GetNode().GetEngine().LayoutVersion();
   for (Collider2D* collider : _colliders) {
-    const std::uint64_t layout = collider->GetNode().GetEngine().LayoutVersion();
     if (collider->_bodyFoundAt != layout) {
       collider->_bodyFound = FindBodyFor(*collider);
       collider->_bodyFoundAt = layout;
