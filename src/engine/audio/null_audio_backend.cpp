@@ -12,10 +12,10 @@ namespace engine {
 
 class NullAudioVoice : public AudioVoice {
  public:
-  explicit NullAudioVoice(NullAudioBackend& backend) : _backend(backend) {
-    _backend._voices.push_back(this);
+  explicit NullAudioVoice(NullAudioBackend& backend) : _backend(backend) {}
+  ~NullAudioVoice() override {
+    if (_sounding) std::erase(_backend._sounding, this);
   }
-  ~NullAudioVoice() override { std::erase(_backend._voices, this); }
   NullAudioVoice(const NullAudioVoice&) = delete;
   NullAudioVoice& operator=(const NullAudioVoice&) = delete;
 
@@ -25,21 +25,32 @@ class NullAudioVoice : public AudioVoice {
     _paused = paused;
     _position = 0.0;
     _playing = true;
+    if (!_sounding) {
+      _sounding = true;
+      _backend._sounding.push_back(this);
+    }
   }
   void Stop() override { _playing = false; }
   void SetPaused(bool paused) override { _paused = paused; }
   void SetVolume(float) override {}
   bool IsPlaying() const override { return _playing; }
 
-  void Advance(double seconds) {
-    if (!_playing || _paused) return;
-    _position += seconds;
-    if (_position + TIME_TOLERANCE < _length) return;
-    if (!_loop) {
-      _playing = false;
-    } else if (_length > 0.0) {
-      _position = std::fmod(_position, _length);
+  // Moves a started voice on by a frame; false once it has stopped (it then leaves the list).
+  bool Advance(double seconds) {
+    if (!_playing) {
+      _sounding = false;
+      return false;
     }
+    if (_paused) return true;
+    _position += seconds;
+    if (_position + TIME_TOLERANCE >= _length) {
+      if (!_loop) {
+        _playing = false;
+      } else if (_length > 0.0) {
+        _position = std::fmod(_position, _length);
+      }
+    }
+    return true;
   }
 
  private:
@@ -49,6 +60,8 @@ class NullAudioVoice : public AudioVoice {
   bool _loop = false;
   bool _paused = false;
   bool _playing = false;
+  // In the backend's list of voices to advance.
+  bool _sounding = false;
 };
 
 std::shared_ptr<const AudioClip> NullAudioBackend::LoadClip(const std::filesystem::path& file,
@@ -67,7 +80,7 @@ std::unique_ptr<AudioVoice> NullAudioBackend::CreateVoice() {
 }
 
 void NullAudioBackend::AdvanceFrame(double seconds) {
-  for (NullAudioVoice* voice : _voices) voice->Advance(seconds);
+  std::erase_if(_sounding, [seconds](NullAudioVoice* voice) { return !voice->Advance(seconds); });
 }
 
 }  // namespace engine

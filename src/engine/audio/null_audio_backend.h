@@ -21,7 +21,8 @@ class NullAudioBackend : public AudioBackend {
 
  private:
   friend class NullAudioVoice;
-  std::vector<NullAudioVoice*> _voices;
+  // The voices started and not yet found stopped: only they move on with the frames.
+  std::vector<NullAudioVoice*> _sounding;
 };
 
 }  // namespace engine
