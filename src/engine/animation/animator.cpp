@@ -43,6 +43,7 @@ void Animator::SetController(std::shared_ptr<const RuntimeAnimatorController> co
   _stateLinks.clear();
   _conditionValues.clear();
   _currentState.reset();
+  _currentLinks = {};
   _reportedState.reset();
   _reentryPending = false;
   _normalizedTime = 0.0;
@@ -74,6 +75,7 @@ void Animator::SetController(std::shared_ptr<const RuntimeAnimatorController> co
   LinkTransitions();
   if (const AnimatorState* start = _controller->DefaultState()) {
     _currentState = static_cast<std::size_t>(start - states.data());
+    _currentLinks = _stateLinks[*_currentState];
   }
 }
 
@@ -98,6 +100,7 @@ void Animator::Play(std::string_view stateName, int layer, float normalizedTime)
 void Animator::SwitchTo(std::size_t stateIndex, double normalizedTime) {
   if (_reportedState == stateIndex) _reentryPending = true;
   _currentState = stateIndex;
+  _currentLinks = _stateLinks[stateIndex];
   _normalizedTime = normalizedTime;
 }
 
@@ -254,7 +257,7 @@ const Animator::LinkedTransition* Animator::ChooseTransition() const {
   for (const LinkedTransition& linked : _anyStateLinks) {
     if (ready(linked, true)) return &linked;
   }
-  for (const LinkedTransition& linked : _stateLinks[current]) {
+  for (const LinkedTransition& linked : _currentLinks) {
     if (ready(linked, false)) return &linked;
   }
   return nullptr;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -105,6 +106,8 @@ class Animator : public Component {
   std::shared_ptr<const RuntimeAnimatorController> _controller;
   double _normalizedTime = 0.0;
   std::optional<std::size_t> _currentState;
+  // The current state's transitions (in _stateLinks, which stays put until the controller changes).
+  std::span<const LinkedTransition> _currentLinks;
   // The state whose entry behaviours have heard; differs from the current one after a Play.
   std::optional<std::size_t> _reportedState;
   float _speed = 1.0f;
