@@ -9,9 +9,10 @@ namespace engine {
 class Component;
 
 // The components that may run one update phase, in the order they were attached. A walk visits
-// the members there were when it began, less any it is told to skip; one that joins again while
-// a walk is under way (a component enabled once more) takes its place by attach order and is
-// visited if the walk has not passed that place yet, as if it had never left. One walk at a time.
+// the members there were when it began (one attached meanwhile waits for the next walk); one that
+// joins again while a walk is under way (a component enabled once more) takes its place by attach
+// order and is visited if the walk has not passed that place yet, as if it had never left. One
+// walk at a time.
 class PhaseList {
  public:
   // A component newly attached: the last in attach order.
@@ -31,14 +32,13 @@ class PhaseList {
     _next = 0;
     _end = _members.size();
     while (_next < _end) {
+      // A walk waits on memory, not on work: the component a few places on is fetched meanwhile.
       if (_next + PREFETCH_AHEAD < _end)
         __builtin_prefetch(_members[_next + PREFETCH_AHEAD].component);
       visit(*_members[_next++].component);
     }
     _walking = false;
   }
-
-  std::size_t Size() const { return _members.size(); }
 
  private:
   struct Member {
