@@ -114,6 +114,11 @@ void PlayedStage::PlayByPattern() {
   node.AddComponent<KeyPattern>();
 }
 
+// Frames enough for every one of N stressing shadows to be live.
+int framesUntilLive(int shadows) {
+  return static_cast<int>(60.0 * (0.6 * shadows + 5.0));
+}
+
 // One frame per iteration once the stage has settled; counters: game seconds per wall second,
 // heap allocations per frame of play (frames that begin and end within a run), and allocations
 // per run change (from the frame a run ends, through the death, the result and the stage's
@@ -171,7 +176,7 @@ BENCHMARK(BM_BotFrame)->Unit(benchmark::kMicrosecond);
 void BM_ShadowStressFrame(benchmark::State& state) {
   const int shadows = static_cast<int>(state.range(0));
   PlayedStage stage(true, shadows);
-  measureFrames(state, stage, static_cast<int>(60.0 * (0.6 * shadows + 5.0)));
+  measureFrames(state, stage, framesUntilLive(shadows));
 }
 BENCHMARK(BM_ShadowStressFrame)
     ->Arg(1)
@@ -188,7 +193,7 @@ void BM_ShadowStressFrameNoBot(benchmark::State& state) {
   const int shadows = static_cast<int>(state.range(0));
   PlayedStage stage(true, shadows);
   if (!stage.Ready(state)) return;
-  stage.Frames(static_cast<int>(60.0 * (0.6 * shadows + 5.0)));
+  stage.Frames(framesUntilLive(shadows));
   stage.PlayByPattern();
   measureFrames(state, stage, 120);
 }
@@ -308,7 +313,10 @@ void recordPlay(PlayedStage& stage, Box2DCopy& copy) {
   }
 }
 
-void stepCopy(benchmark::State& state, PlayedStage& stage, Box2DCopy& copy) {
+// Copies the settled stage's bodies, records its play and steps the copy once per iteration.
+void measureCopy(benchmark::State& state, PlayedStage& stage) {
+  Box2DCopy copy(stage.Engine().GetOrAddSubsystem<engine::Physics2D>().World());
+  recordPlay(stage, copy);
   const auto step = static_cast<float>(stage.Engine().StepSettings().fixedDeltaTime);
   for (auto _ : state) copy.Step(step);
 }
@@ -318,10 +326,8 @@ void BM_Box2DSameBodies(benchmark::State& state) {
   const int shadows = static_cast<int>(state.range(0));
   PlayedStage stage(true, shadows);
   if (!stage.Ready(state)) return;
-  stage.Frames(static_cast<int>(60.0 * (0.6 * shadows + 5.0)));
-  Box2DCopy copy(stage.Engine().GetOrAddSubsystem<engine::Physics2D>().World());
-  recordPlay(stage, copy);
-  stepCopy(state, stage, copy);
+  stage.Frames(framesUntilLive(shadows));
+  measureCopy(state, stage);
 }
 BENCHMARK(BM_Box2DSameBodies)->Arg(1)->Arg(20)->Arg(50)->Unit(benchmark::kMicrosecond);
 
@@ -331,12 +337,10 @@ void BM_Box2DSameBodiesNoBot(benchmark::State& state) {
   const int shadows = static_cast<int>(state.range(0));
   PlayedStage stage(true, shadows);
   if (!stage.Ready(state)) return;
-  stage.Frames(static_cast<int>(60.0 * (0.6 * shadows + 5.0)));
+  stage.Frames(framesUntilLive(shadows));
   stage.PlayByPattern();
   stage.Frames(120);
-  Box2DCopy copy(stage.Engine().GetOrAddSubsystem<engine::Physics2D>().World());
-  recordPlay(stage, copy);
-  stepCopy(state, stage, copy);
+  measureCopy(state, stage);
 }
 BENCHMARK(BM_Box2DSameBodiesNoBot)->Arg(20)->Unit(benchmark::kMicrosecond);
 
