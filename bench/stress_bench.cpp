@@ -255,22 +255,21 @@ class Box2DCopy {
         break;
       }
     }
-    _frameEnds.push_back(_moves.size());
+    _stepEnds.push_back(_moves.size());
   }
 
   // Makes the moves of the next recorded step (from the first again after the last) and steps.
   void Step(float seconds) {
-    const std::size_t begin = _frame == 0 ? 0 : _frameEnds[_frame - 1];
-    for (std::size_t i = begin; i < _frameEnds[_frame]; ++i) {
+    const std::size_t begin = _step == 0 ? 0 : _stepEnds[_step - 1];
+    for (std::size_t i = begin; i < _stepEnds[_step]; ++i) {
       const Move& move = _moves[i];
       move.body->SetTransform(move.position, 0.0f);
       move.body->SetLinearVelocity(move.velocity);
       move.body->SetAwake(true);
     }
-    _frame = (_frame + 1) % _frameEnds.size();
+    _step = (_step + 1) % _stepEnds.size();
     _world.Step(seconds, 8, 3);
   }
-  bool Empty() const { return _frameEnds.empty(); }
 
  private:
   // The game's one-way platforms, near enough: they hold only a body above them that is not
@@ -298,12 +297,12 @@ class Box2DCopy {
   b2World _world;
   std::vector<std::pair<b2Body*, b2Body*>> _copies;
   std::vector<Move> _moves;
-  std::vector<std::size_t> _frameEnds;
-  std::size_t _frame = 0;
+  std::vector<std::size_t> _stepEnds;
+  std::size_t _step = 0;
 };
 
-// Copies the stage's world, then records ten seconds of its play: a step of moves after each
-// frame that stepped the world (frames at 60 Hz step it at 50 Hz, so one in six does not).
+// Records ten seconds of the stage's play into the copy: a step of moves after each frame that
+// stepped the world (frames at 60 Hz step it at 50 Hz, so one in six does not).
 void recordPlay(PlayedStage& stage, Box2DCopy& copy) {
   b2World& live = stage.Engine().GetOrAddSubsystem<engine::Physics2D>().World();
   for (int frame = 0; frame < 600; ++frame) {
